@@ -1,0 +1,147 @@
+#include "calc/calculate.h"
+
+#include <cmath>
+
+#include "calc/checked_arithmetic.h"
+#include "calc/stop_messages.h"
+
+namespace calc {
+namespace {
+
+// Manning's equation in US customary units: V = (1.49 / n) R^(2/3) S^(1/2).
+constexpr double kManning = 1.49;
+constexpr double kRadiusExponent = 2.0 / 3.0;
+constexpr float kPercent = 100.0f;
+
+// Each formula is written as a sequence of statements, not one expression:
+// the operands of an expression are evaluated in no fixed order, and the
+// fault a calculation reports must be the first one in the formula.
+
+float VelocityFromManning(const CalculatorSheet& s) {
+  constexpr Checked c{StopReason::VelocityFromManning};
+  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent);
+  const double conveyance = c.Div(kManning, s.ManningN);
+  const double slope_root = c.Sqrt(s.Slope);
+  return c.Store(radius_term * conveyance * slope_root);
+}
+
+// S = ((n V / 1.49) / R^(2/3))^2, with n V in the order the caller gives.
+float SlopeFromManning(double first, double second, const CalculatorSheet& s) {
+  constexpr Checked c{StopReason::SlopeFromManning};
+  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent);
+  const double root = c.Div(first * second / kManning, radius_term);
+  return c.Store(c.Finite(root * root));
+}
+
+// n = 1 / ((V / sqrt(S) / 1.49) / R^(2/3)).
+float ManningNFromManning(const CalculatorSheet& s) {
+  constexpr Checked c{StopReason::ManningNFromManning};
+  const double slope_root = c.Sqrt(s.Slope);
+  const double per_root = c.Div(s.Velocity, slope_root);
+  const double scaled = per_root / kManning;
+  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent);
+  const double inverse = c.Div(scaled, radius_term);
+  return c.Store(c.Div(1.0, inverse));
+}
+
+float DischargeFromVelocity(const CalculatorSheet& s) {
+  constexpr Checked c{StopReason::DischargeFromVelocity};
+  return c.Store(static_cast<double>(s.Velocity) * s.Area);
+}
+
+float VelocityFromDischarge(const CalculatorSheet& s) {
+  constexpr Checked c{StopReason::VelocityFromDischarge};
+  return c.Store(c.Div(s.Discharge, s.Area));
+}
+
+float SlopePercent(const CalculatorSheet& s) {
+  constexpr Checked c{StopReason::SlopePercent};
+  return c.Store(static_cast<double>(s.Slope) * kPercent);
+}
+
+float GivenVelocity(const CalculatorSheet& s) {
+  return Checked{StopReason::ReadVelocity}.Store(s.ReadNumber(Text1(5)));
+}
+
+float GivenDischarge(const CalculatorSheet& s) {
+  return Checked{StopReason::ReadDischarge}.Store(s.ReadNumber(Text1(6)));
+}
+
+void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape) {
+  switch (mode) {
+    case CalculationMode::VelocityAndDischarge:
+      s.GetGeometry(shape);
+      s.Velocity = VelocityFromManning(s);
+      s.Discharge = DischargeFromVelocity(s);
+      s.ShowResult(Text1(5), s.Velocity);
+      s.ShowResult(Text1(6), s.Discharge);
+      return;
+    case CalculationMode::SlopeGivenVelocity:
+      s.GetGeometry(shape);
+      s.Velocity = GivenVelocity(s);
+      s.Slope = SlopeFromManning(s.ManningN, s.Velocity, s);
+      s.Discharge = DischargeFromVelocity(s);
+      s.ShowResult(Text1(3), SlopePercent(s));
+      s.ShowResult(Text1(6), s.Discharge);
+      return;
+    case CalculationMode::SlopeGivenDischarge:
+      s.GetGeometry(shape);
+      s.Discharge = GivenDischarge(s);
+      s.Velocity = VelocityFromDischarge(s);
+      s.Slope = SlopeFromManning(s.Velocity, s.ManningN, s);
+      s.ShowResult(Text1(3), SlopePercent(s));
+      s.ShowResult(Text1(5), s.Velocity);
+      return;
+    case CalculationMode::ManningNGivenVelocity:
+      s.GetGeometry(shape);
+      s.Velocity = GivenVelocity(s);
+      s.ManningN = ManningNFromManning(s);
+      s.Discharge = DischargeFromVelocity(s);
+      s.ShowResult(Text1(4), s.ManningN);
+      s.ShowResult(Text1(6), s.Discharge);
+      return;
+    case CalculationMode::ManningNGivenDischarge:
+      s.GetGeometry(shape);
+      s.Discharge = GivenDischarge(s);
+      s.Velocity = VelocityFromDischarge(s);
+      s.ManningN = ManningNFromManning(s);
+      s.ShowResult(Text1(4), s.ManningN);
+      s.ShowResult(Text1(5), s.Velocity);
+      return;
+    case CalculationMode::DepthGivenVelocity:
+    case CalculationMode::DepthGivenDischarge:
+      break;
+  }
+  throw CalculationStop(StopReason::DepthSearchUnavailable, FaultKind::None);
+}
+
+}  // namespace
+
+void PrepareParabola(CalculatorSheet& sheet) {
+  constexpr Checked c{StopReason::ParabolaConstant};
+  const double depth = sheet.ReadNumber(txtDepth(ChannelShape::Parabolic));
+  const double width = sheet.ReadNumber(txtWidth(ChannelShape::Parabolic));
+  sheet.ParabolaK = c.Store(c.Div(c.Finite(width * width), depth));
+}
+
+void ShowSectionResults(CalculatorSheet& sheet) {
+  sheet.ShowResult(Text1(0), sheet.Area);
+  sheet.ShowResult(Text1(1), sheet.WettedPerimeter);
+  sheet.ShowResult(Text1(2), sheet.HydraulicRadius);
+}
+
+CalculationOutcome Calculate(CalculatorSheet& sheet) {
+  const CalculationMode mode = sheet.GetSelectedMode();
+  const ChannelShape shape = sheet.GetSelectedShape();
+  try {
+    if (shape == ChannelShape::Parabolic) PrepareParabola(sheet);
+    RunMode(sheet, mode, shape);
+    ShowSectionResults(sheet);
+  } catch (const CalculationStop& stop) {
+    return {false, stop.step(), stop.kind(),
+            DescribeStop(stop.step(), stop.kind(), sheet, mode, shape)};
+  }
+  return {};
+}
+
+}  // namespace calc

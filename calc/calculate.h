@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "calc/calculator_sheet.h"
+#include "calc/stop_reason.h"
+
+namespace calc {
+
+struct CalculationOutcome {
+  bool ok = true;                        // the calculation ran to its end
+  StopReason reason = StopReason::None;  // the step that stopped it
+  FaultKind fault = FaultKind::None;     // the arithmetic fault there, if any
+  std::string message;                   // plain words for the user; empty when ok
+};
+
+// The "Calculate" button: solves Manning's equation for what the selected
+// calculation asks on the selected shape, and shows every quantity it finds
+// as a result. It stops at the first arithmetic fault; what it wrote before
+// stays written.
+CalculationOutcome Calculate(CalculatorSheet& sheet);
+
+// Fixes the parabola of the parabolic section, ParabolaK = T^2 / y, from the
+// top width and depth as typed. Throws CalculationStop on a depth of 0.
+void PrepareParabola(CalculatorSheet& sheet);
+
+// The last step of every calculation: area, wetted perimeter and hydraulic
+// radius shown as results.
+void ShowSectionResults(CalculatorSheet& sheet);
+
+}  // namespace calc

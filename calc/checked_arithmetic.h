@@ -1,0 +1,49 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "calc/stop_reason.h"
+
+namespace calc {
+
+// Thrown by the checked operations at the first arithmetic fault, and where a
+// calculation cannot be made at all (kind None); the
+// Calculate command catches it, so no later step runs and nothing already
+// written is undone.
+class CalculationStop : public std::runtime_error {
+ public:
+  CalculationStop(StopReason step, FaultKind kind);
+  StopReason step() const { return step_; }
+  FaultKind kind() const { return kind_; }
+
+ private:
+  StopReason step_;
+  FaultKind kind_;
+};
+
+// The arithmetic of one step, each operation testing its operands and its
+// result explicitly. The floating-point status flags are not used: the
+// optimiser may move or drop the operations that would raise them.
+class Checked {
+ public:
+  explicit constexpr Checked(StopReason step) : step_(step) {}
+
+  double Div(double numerator, double denominator) const;
+  double Sqrt(double radicand) const;
+  // A real power: a negative base is a fault, whatever the exponent.
+  double Pow(double base, double exponent) const;
+  double Log(double argument) const;
+  // Any other result (a sum, a product, a library function) tested for
+  // overflow.
+  double Finite(double result) const;
+  // The rounding to single precision of a value being stored. A value beyond
+  // the largest float that would not round down to it is an overflow.
+  float Store(double value) const;
+
+  [[noreturn]] void Fail(FaultKind kind) const;
+
+ private:
+  StopReason step_;
+};
+
+}  // namespace calc

@@ -1,0 +1,213 @@
+#include "calc/stop_messages.h"
+
+namespace calc {
+namespace {
+
+const char* WidthName(ChannelShape shape) {
+  switch (shape) {
+    case ChannelShape::Rectangular:
+    case ChannelShape::Trapezoidal:
+      return "bottom width";
+    case ChannelShape::Circular:
+      return "diameter";
+    case ChannelShape::Parabolic:
+      return "top width";
+    case ChannelShape::Triangular:
+    case ChannelShape::Irregular:
+      break;
+  }
+  return "width";
+}
+
+const char* SectionInputs(ChannelShape shape) {
+  switch (shape) {
+    case ChannelShape::Rectangular:
+    case ChannelShape::Trapezoidal:
+      return "the depth and the bottom width";
+    case ChannelShape::Triangular:
+      return "the depth and the side slope";
+    case ChannelShape::Circular:
+      return "the depth and the diameter";
+    case ChannelShape::Parabolic:
+      return "the depth and the top width";
+    case ChannelShape::Irregular:
+      break;
+  }
+  return "the depth";
+}
+
+// Why a section has no flow area, for the shapes whose area can be 0.
+std::string WhyAreaIsZero(const CalculatorSheet& s, ChannelShape shape) {
+  if (s.Depth == 0) return "the depth is 0";
+  if (shape == ChannelShape::Triangular && s.SideSlope == 0) return "the side slope is 0";
+  if (s.Width == 0 && shape != ChannelShape::Triangular) {
+    return std::string("the ") + WidthName(shape) + " is 0";
+  }
+  return std::string("check ") + SectionInputs(shape);
+}
+
+std::string WhyPerimeterIsZero(const CalculatorSheet& s, ChannelShape shape) {
+  switch (shape) {
+    case ChannelShape::Rectangular:
+    case ChannelShape::Trapezoidal:
+      if (s.Depth == 0 && s.Width == 0) return "depth and width are both 0";
+      return "check the depth and the bottom width";
+    case ChannelShape::Circular:
+      if (s.Width == 0) return "the diameter is 0";
+      if (s.Depth == 0) return "the depth is 0";
+      break;
+    case ChannelShape::Triangular:
+      if (s.Depth == 0) return "the depth is 0";
+      break;
+    case ChannelShape::Parabolic:
+    case ChannelShape::Irregular:
+      break;
+  }
+  return "check " + std::string(SectionInputs(shape));
+}
+
+std::string TooLarge(const std::string& quantity, const std::string& hint) {
+  return quantity + " is too large to calculate with: " + hint + ".";
+}
+
+std::string ReadTooLarge(const std::string& quantity) {
+  return quantity + " is too large a number to calculate with (numbers up to about 3.4E+38 " +
+         "can be used).";
+}
+
+std::string NegativeRadius(const std::string& quantity) {
+  return quantity +
+         " cannot be computed: the hydraulic radius is below 0 (check for a negative depth or "
+         "width).";
+}
+
+std::string Overflowed(StopReason step, const CalculatorSheet& s, CalculationMode mode,
+                       ChannelShape shape) {
+  const std::string inputs = SectionInputs(shape);
+  switch (step) {
+    case StopReason::Area:
+      return TooLarge("The flow area", "check " + inputs);
+    case StopReason::WettedPerimeter:
+      return TooLarge("The wetted perimeter", "check " + inputs);
+    case StopReason::HydraulicRadius:
+      return TooLarge("The hydraulic radius", "check " + inputs);
+    case StopReason::TopWidth:
+      return TooLarge("The top width", "check " + inputs);
+    case StopReason::CentralAngle:
+    case StopReason::HalfDiameter:
+      return TooLarge("The circular section", "check the depth and the diameter");
+    case StopReason::ParabolaRatio:
+      return TooLarge("The parabolic section", "the depth is too large for the top width");
+    case StopReason::ParabolaConstant:
+      return TooLarge("The shape of the parabola",
+                      "the top width is too large for the depth of the parabolic section");
+    case StopReason::VelocityFromManning:
+      return TooLarge("The velocity", "check Manning's n and the slope");
+    case StopReason::VelocityFromDischarge:
+      return TooLarge("The velocity", "the flow area is very small for the discharge");
+    case StopReason::DischargeFromVelocity:
+      return TooLarge("The discharge", "check the velocity and " + inputs);
+    case StopReason::SlopeFromManning:
+    case StopReason::SlopePercent:
+      return TooLarge("The slope", mode == CalculationMode::SlopeGivenVelocity
+                                       ? "check the velocity and Manning's n"
+                                       : "check the discharge and Manning's n");
+    case StopReason::ManningNFromManning:
+      return TooLarge("Manning's n",
+                      s.Velocity == 0 ? "check the velocity" : "check the slope and the velocity");
+    default:
+      break;
+  }
+  return TooLarge("A result", "check the inputs");
+}
+
+}  // namespace
+
+std::string DescribeStop(StopReason step, FaultKind kind, const CalculatorSheet& s,
+                         CalculationMode mode, ChannelShape shape) {
+  const bool by_discharge = mode == CalculationMode::SlopeGivenDischarge ||
+                            mode == CalculationMode::ManningNGivenDischarge ||
+                            mode == CalculationMode::DepthGivenDischarge;
+  switch (step) {
+    case StopReason::None:
+      return {};
+    case StopReason::DepthSearchUnavailable:
+      return "Finding the depth for a given velocity or discharge is not available in this "
+             "version yet.";
+    case StopReason::IrregularSectionUnavailable:
+      return "Calculations on an irregular section are not available in this version yet.";
+    case StopReason::ReadDepth:
+      return ReadTooLarge("The depth");
+    case StopReason::ReadWidth:
+      return ReadTooLarge(std::string("The ") + WidthName(shape));
+    case StopReason::ReadSideSlope:
+      return ReadTooLarge("The side slope");
+    case StopReason::ReadSlope:
+      return ReadTooLarge("The channel slope");
+    case StopReason::ReadManningN:
+      return ReadTooLarge("Manning's n");
+    case StopReason::ReadVelocity:
+      return ReadTooLarge("The velocity");
+    case StopReason::ReadDischarge:
+      return ReadTooLarge("The discharge");
+    default:
+      break;
+  }
+  if (kind == FaultKind::Overflow) return Overflowed(step, s, mode, shape);
+
+  // The checks below follow the order in which each formula meets its
+  // operands, so they name the operand that actually failed.
+  switch (step) {
+    case StopReason::CentralAngle:
+    case StopReason::TopWidth:
+      if (s.Width < 0) return "The circular section cannot be computed: the diameter is below 0.";
+      return "The circular section cannot be computed: the depth is below 0.";
+    case StopReason::ParabolaRatio:
+      return "The parabolic section cannot be computed: its top width is 0.";
+    case StopReason::WettedPerimeter:
+      if (shape == ChannelShape::Parabolic && s.Depth == 0) {
+        return "The wetted perimeter of the parabolic section cannot be computed: the depth is "
+               "0.";
+      }
+      return "The wetted perimeter cannot be computed: check " + std::string(SectionInputs(shape)) +
+             ".";
+    case StopReason::HydraulicRadius:
+      return "The hydraulic radius cannot be computed: the wetted perimeter is 0 (" +
+             WhyPerimeterIsZero(s, shape) + ").";
+    case StopReason::ParabolaConstant:
+      return "The parabolic section cannot be computed: its depth is 0, and the parabola is "
+             "fixed by the top width at the depth typed.";
+    case StopReason::VelocityFromManning:
+      if (s.HydraulicRadius < 0) return NegativeRadius("The velocity");
+      if (s.ManningN == 0) return "Manning's n is 0, so the velocity cannot be computed.";
+      return "The channel slope is below 0, so the velocity cannot be computed.";
+    case StopReason::VelocityFromDischarge:
+      return "The velocity cannot be computed from the discharge: the flow area is 0 (" +
+             WhyAreaIsZero(s, shape) + ").";
+    case StopReason::SlopeFromManning:
+      if (s.HydraulicRadius < 0) return NegativeRadius("The slope");
+      return "The slope cannot be computed: the hydraulic radius is 0 (the flow area is 0: " +
+             WhyAreaIsZero(s, shape) + ").";
+    case StopReason::ManningNFromManning:
+      if (s.Slope < 0) return "The channel slope is below 0, so Manning's n cannot be computed.";
+      if (s.Slope == 0) return "The channel slope is 0, so Manning's n cannot be computed.";
+      if (s.HydraulicRadius < 0) return NegativeRadius("Manning's n");
+      if (s.HydraulicRadius == 0) {
+        return "Manning's n cannot be computed: the hydraulic radius is 0 (the flow area is 0: " +
+               WhyAreaIsZero(s, shape) + ").";
+      }
+      if (by_discharge && s.Discharge == 0) {
+        return "The discharge is 0, so Manning's n cannot be computed.";
+      }
+      if (by_discharge) {
+        return "Manning's n cannot be computed: the velocity from the discharge is 0 (the "
+               "discharge is very small for the flow area).";
+      }
+      return "The velocity is 0, so Manning's n cannot be computed.";
+    default:
+      break;
+  }
+  return "The calculation cannot be completed with these inputs.";
+}
+
+}  // namespace calc
