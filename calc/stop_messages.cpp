@@ -97,16 +97,17 @@ std::string Overflowed(StopReason step, const CalculatorSheet& s, CalculationMod
     case StopReason::HalfDiameter:
       return TooLarge("The circular section", "check the depth and the diameter");
     case StopReason::ParabolaRatio:
-      return TooLarge("The parabolic section", "the depth is too large for the top width");
+      return "The parabolic section cannot be computed: the depth is too large for its top "
+             "width.";
     case StopReason::ParabolaConstant:
-      return TooLarge("The shape of the parabola",
-                      "the top width is too large for the depth of the parabolic section");
+      return "The parabolic section cannot be computed: the top width is too large for its "
+             "depth.";
     case StopReason::VelocityFromManning:
       return TooLarge("The velocity", "check Manning's n and the slope");
     case StopReason::VelocityFromDischarge:
       return TooLarge("The velocity", "the flow area is very small for the discharge");
     case StopReason::DischargeFromVelocity:
-      return TooLarge("The discharge", "check the velocity and " + inputs);
+      return TooLarge("The discharge", "check the velocity, " + inputs);
     case StopReason::SlopeFromManning:
     case StopReason::SlopePercent:
       return TooLarge("The slope", mode == CalculationMode::SlopeGivenVelocity
