@@ -39,7 +39,6 @@ class DirectModeTest : public testing::TestWithParam<ModeCase> {};
 TEST_P(DirectModeTest, ShowsItsResultsInOrderAndChangesNothingElse) {
   const ModeCase& c = GetParam();
   CalculatorSheet sheet;
-  const CalculatorSheet untouched;
   sheet.SelectMode(c.mode);
   std::vector<std::pair<std::string, FieldChange>> events;
   sheet.SetFieldObserver([&events](FieldRef field, FieldChange change) {
