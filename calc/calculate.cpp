@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/checked_arithmetic.h"
+#include "calc/depth_search.h"
 #include "calc/stop_messages.h"
 
 namespace calc {
@@ -67,7 +68,7 @@ float GivenDischarge(const CalculatorSheet& s) {
   return Checked{StopReason::ReadDischarge}.Store(s.ReadNumber(Text1(6)));
 }
 
-void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape) {
+void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& trials) {
   switch (mode) {
     case CalculationMode::VelocityAndDischarge:
       s.GetGeometry(shape);
@@ -110,9 +111,9 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape) {
       return;
     case CalculationMode::DepthGivenVelocity:
     case CalculationMode::DepthGivenDischarge:
-      break;
+      FindDepth(s, mode, shape, trials);
+      return;
   }
-  throw CalculationStop(StopReason::DepthSearchUnavailable, FaultKind::None);
 }
 
 }  // namespace
@@ -133,15 +134,18 @@ void ShowSectionResults(CalculatorSheet& sheet) {
 CalculationOutcome Calculate(CalculatorSheet& sheet) {
   const CalculationMode mode = sheet.GetSelectedMode();
   const ChannelShape shape = sheet.GetSelectedShape();
+  CalculationOutcome outcome;
   try {
     if (shape == ChannelShape::Parabolic) PrepareParabola(sheet);
-    RunMode(sheet, mode, shape);
+    RunMode(sheet, mode, shape, outcome.trials);
     ShowSectionResults(sheet);
   } catch (const CalculationStop& stop) {
-    return {false, stop.step(), stop.kind(),
-            DescribeStop(stop.step(), stop.kind(), sheet, mode, shape)};
+    outcome.ok = false;
+    outcome.reason = stop.step();
+    outcome.fault = stop.kind();
+    outcome.message = DescribeStop(stop.step(), stop.kind(), sheet, mode, shape);
   }
-  return {};
+  return outcome;
 }
 
 }  // namespace calc

@@ -12,6 +12,7 @@ struct CalculationOutcome {
   StopReason reason = StopReason::None;  // the step that stopped it
   FaultKind fault = FaultKind::None;     // the arithmetic fault there, if any
   std::string message;                   // plain words for the user; empty when ok
+  int trials = 0;                        // trial depths tried by a depth search
 };
 
 // The "Calculate" button: solves Manning's equation for what the selected

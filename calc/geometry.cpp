@@ -2,6 +2,7 @@
 
 #include "calc/calculator_sheet.h"
 #include "calc/checked_arithmetic.h"
+#include "calc/irregular_geometry.h"
 
 // The section geometry of the regular shapes. Every formula is evaluated in
 // double precision from the single-precision working variables and rounded
@@ -111,9 +112,8 @@ void CalculatorSheet::GetGeometry(ChannelShape shape) {
     case ChannelShape::Parabolic:
       return Parabolic(*this);
     case ChannelShape::Irregular:
-      break;
+      return IrregularGeometry(*this);
   }
-  throw CalculationStop(StopReason::IrregularSectionUnavailable, FaultKind::None);
 }
 
 }  // namespace calc

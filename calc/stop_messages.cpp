@@ -1,84 +1,13 @@
 #include "calc/stop_messages.h"
 
+#include "calc/stop_message_words.h"
+
 namespace calc {
 namespace {
-
-const char* WidthName(ChannelShape shape) {
-  switch (shape) {
-    case ChannelShape::Rectangular:
-    case ChannelShape::Trapezoidal:
-      return "bottom width";
-    case ChannelShape::Circular:
-      return "diameter";
-    case ChannelShape::Parabolic:
-      return "top width";
-    case ChannelShape::Triangular:
-    case ChannelShape::Irregular:
-      break;
-  }
-  return "width";
-}
-
-const char* SectionInputs(ChannelShape shape) {
-  switch (shape) {
-    case ChannelShape::Rectangular:
-    case ChannelShape::Trapezoidal:
-      return "the depth and the bottom width";
-    case ChannelShape::Triangular:
-      return "the depth and the side slope";
-    case ChannelShape::Circular:
-      return "the depth and the diameter";
-    case ChannelShape::Parabolic:
-      return "the depth and the top width";
-    case ChannelShape::Irregular:
-      break;
-  }
-  return "the depth";
-}
-
-// Why a section has no flow area, for the shapes whose area can be 0.
-std::string WhyAreaIsZero(const CalculatorSheet& s, ChannelShape shape) {
-  if (s.Depth == 0) return "the depth is 0";
-  if (shape == ChannelShape::Triangular && s.SideSlope == 0) return "the side slope is 0";
-  if (s.Width == 0 && shape != ChannelShape::Triangular) {
-    return std::string("the ") + WidthName(shape) + " is 0";
-  }
-  return std::string("check ") + SectionInputs(shape);
-}
-
-std::string WhyPerimeterIsZero(const CalculatorSheet& s, ChannelShape shape) {
-  switch (shape) {
-    case ChannelShape::Rectangular:
-    case ChannelShape::Trapezoidal:
-      if (s.Depth == 0 && s.Width == 0) return "depth and width are both 0";
-      return "check the depth and the bottom width";
-    case ChannelShape::Circular:
-      if (s.Width == 0) return "the diameter is 0";
-      if (s.Depth == 0) return "the depth is 0";
-      break;
-    case ChannelShape::Triangular:
-      if (s.Depth == 0) return "the depth is 0";
-      break;
-    case ChannelShape::Parabolic:
-    case ChannelShape::Irregular:
-      break;
-  }
-  return "check " + std::string(SectionInputs(shape));
-}
-
-std::string TooLarge(const std::string& quantity, const std::string& hint) {
-  return quantity + " is too large to calculate with: " + hint + ".";
-}
 
 std::string ReadTooLarge(const std::string& quantity) {
   return quantity + " is too large a number to calculate with (numbers up to about 3.4E+38 " +
          "can be used).";
-}
-
-std::string NegativeRadius(const std::string& quantity) {
-  return quantity +
-         " cannot be computed: the hydraulic radius is below 0 (check for a negative depth or "
-         "width).";
 }
 
 std::string Overflowed(StopReason step, const CalculatorSheet& s, CalculationMode mode,
@@ -132,11 +61,8 @@ std::string DescribeStop(StopReason step, FaultKind kind, const CalculatorSheet&
   switch (step) {
     case StopReason::None:
       return {};
-    case StopReason::DepthSearchUnavailable:
-      return "Finding the depth for a given velocity or discharge is not available in this "
-             "version yet.";
-    case StopReason::IrregularSectionUnavailable:
-      return "Calculations on an irregular section are not available in this version yet.";
+    case StopReason::ReadPoint:
+      return ReadTooLarge("A distance or elevation of the surveyed points");
     case StopReason::ReadDepth:
       return ReadTooLarge("The depth");
     case StopReason::ReadWidth:
@@ -154,6 +80,7 @@ std::string DescribeStop(StopReason step, FaultKind kind, const CalculatorSheet&
     default:
       break;
   }
+  if (auto search = DescribeSearchStop(step, kind, s, mode, shape)) return *search;
   if (kind == FaultKind::Overflow) return Overflowed(step, s, mode, shape);
 
   // The checks below follow the order in which each formula meets its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calc/calculator_sheet.h"
@@ -12,5 +13,10 @@ namespace calc {
 // working variables as the stopped calculation left them.
 std::string DescribeStop(StopReason step, FaultKind kind, const CalculatorSheet& sheet,
                          CalculationMode mode, ChannelShape shape);
+
+// The words for the stops of the depth search; nothing for other steps.
+std::optional<std::string> DescribeSearchStop(StopReason step, FaultKind kind,
+                                              const CalculatorSheet& sheet, CalculationMode mode,
+                                              ChannelShape shape);
 
 }  // namespace calc

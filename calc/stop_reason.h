@@ -37,9 +37,18 @@ enum class StopReason {
   SlopePercent,           // the slope shown in percent, S x 100
   ManningNFromManning,    // n = 1 / ((V / sqrt(S) / 1.49) / R^(2/3))
 
-  // Calculations this version cannot make yet.
-  DepthSearchUnavailable,
-  IrregularSectionUnavailable,
+  // The irregular section.
+  ReadPoint,       // a surveyed distance or elevation
+  SurveyedPoints,  // the points moved to the lowest one, and the walls above the ends
+  Waterline,       // where the water surface cuts a bank
+
+  // The depth search.
+  GivenValueNotPositive,  // no depth carries a velocity or discharge of 0 or below
+  ParabolaTrialWidth,     // parabolic: T = sqrt(y K) of a trial depth
+  FroudeNumber,           // V^2 T / (g A) of a critical trial
+  ManningResidual,        // V n / (1.49 sqrt(S)) - R^(2/3) of a normal trial
+  NoDepthGivenTooLarge,   // every depth searched carries less than the given value
+  NoDepthGivenTooSmall,   // every depth searched carries more than the given value
 };
 
 // What went wrong in the arithmetic of the step.
