@@ -34,7 +34,9 @@ int Sign(float value) { return (value > 0) - (value < 0); }
 class DepthSearch {
  public:
   DepthSearch(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape, int& trials)
-      : s_(sheet), by_discharge_(mode == CalculationMode::DepthGivenDischarge), shape_(shape),
+      : s_(sheet),
+        by_discharge_(mode == CalculationMode::DepthGivenDischarge),
+        shape_(shape),
         trials_(trials) {}
 
   void Run();
@@ -258,8 +260,8 @@ bool DepthSearch::ResidualFallsWithDepth() const {
 }
 
 void DepthSearch::NoDepthFound() {
-  const StopReason reason = starting_residual_ > 0 ? StopReason::NoDepthGivenTooLarge
-                                                   : StopReason::NoDepthGivenTooSmall;
+  const StopReason reason =
+      starting_residual_ > 0 ? StopReason::NoDepthGivenTooLarge : StopReason::NoDepthGivenTooSmall;
   throw CalculationStop(reason, FaultKind::None);
 }
 

@@ -27,15 +27,12 @@ bool RadiusIsBounded(ChannelShape shape) {
   return shape == ChannelShape::Rectangular || shape == ChannelShape::Irregular;
 }
 
-std::string TooMuchForAnyDepth(const CalculatorSheet& s, CalculationMode mode,
-                               ChannelShape shape) {
+std::string TooMuchForAnyDepth(const CalculatorSheet& s, CalculationMode mode, ChannelShape shape) {
   const Given given = GivenOf(s, mode);
   const int limit = static_cast<int>(kDepthSearchLimit);
-  std::string text = "No depth up to " + std::to_string(limit) + " ft carries " +
-                     Describe(given) + " in this channel: the " + given.name +
-                     " is likely too " + (mode == CalculationMode::DepthGivenDischarge
-                                              ? "large"
-                                              : "high") +
+  std::string text = "No depth up to " + std::to_string(limit) + " ft carries " + Describe(given) +
+                     " in this channel: the " + given.name + " is likely too " +
+                     (mode == CalculationMode::DepthGivenDischarge ? "large" : "high") +
                      " for the slope and Manning's n";
   if (RadiusIsBounded(shape)) {
     text += shape == ChannelShape::Irregular ? " of this section" : " of a channel this wide";

@@ -81,7 +81,8 @@ void AddSegment(CalculatorSheet& s, int a, int b, float w) {
   const double triangle = std::fabs((-xa * w + xb * w) + (xa * yb - ya * xb)) / 2.0;
   s.Area = kArea.Store(kArea.Finite(s.Area + triangle));
   const double dx = xa - xb, dy = ya - yb;
-  s.WettedPerimeter = kPerimeter.Store(kPerimeter.Finite(s.WettedPerimeter + std::sqrt(dx * dx + dy * dy)));
+  s.WettedPerimeter =
+      kPerimeter.Store(kPerimeter.Finite(s.WettedPerimeter + std::sqrt(dx * dx + dy * dy)));
 }
 
 }  // namespace
