@@ -34,12 +34,13 @@ SearchRun Search(CalculatorSheet& sheet, Shape shape, Mode mode, const std::vect
   sheet.SelectMode(mode);
   for (const Typed& t : typed) sheet.SetText(t.field, t.text);
   SearchRun run;
-  sheet.SetFieldObserver([&](FieldRef field, FieldChange change) {
+  sheet.SetFieldObserver([&run, &sheet, shape](FieldRef field, FieldChange change) {
     if (field == txtDepth(shape) && change == FieldChange::Text) {
       run.trial_depths.push_back(ParseNumber(sheet.Text(field)));
     }
   });
   run.outcome = Calculate(sheet);
+  sheet.SetFieldObserver(nullptr);
   // The last text is the result, not a trial.
   if (run.outcome.ok && !run.trial_depths.empty()) run.trial_depths.pop_back();
   return run;

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sourced by tools/sanitize.sh and tools/fuzz.sh: installs what the project
+# needs, then configures (when needed) and builds build-sanitize/, the core,
+# its unit tests and the fuzz target compiled by clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Only the core is built
+# there: the toolkit and the font libraries report leaks of their own.
+set -euo pipefail
+# shellcheck source=tools/setup.sh
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+sanitize_dir=build-sanitize
+sanitize_flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+sanitize_flags+=" -fsanitize=fuzzer-no-link"
+cached=$(sed -n 's/^CALC_WERROR:[A-Z]*=//p' "$sanitize_dir/CMakeCache.txt" 2>/dev/null || true)
+if [ ! -f "$sanitize_dir/build.ninja" ] || [ "$cached" != "$werror" ]; then
+  cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$sanitize_flags" \
+    -DCALC_WERROR="$werror" -DCALC_BUILD_BENCHMARKS=OFF -DCALC_BUILD_FUZZER=ON
+fi
+cmake --build "$sanitize_dir"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
