@@ -78,16 +78,27 @@ CalculatorSheet::CalculatorSheet() {
   Pi = static_cast<float>(4.0 * std::atan(1.0));
 }
 
-int CalculatorSheet::SlotOf(FieldRef field) {
-  if (!IsValid(field)) throw std::out_of_range("no such field of the calculator sheet");
-  int base = 0;
+namespace {
+
+// Where each field array starts in the one array of fields, in the order of
+// FieldArray.
+constexpr std::array<int, 6> kArrayBase = [] {
+  std::array<int, 6> base{};
+  int next = 0;
   for (FieldArray a : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth,
                        FieldArray::Text2, FieldArray::txtX, FieldArray::txtY}) {
-    const IndexRange range = IndexRangeOf(a);
-    if (a == field.array) return base + field.index - range.first;
-    base += range.last - range.first + 1;
+    base[static_cast<std::size_t>(a)] = next;
+    next += IndexRangeOf(a).last - IndexRangeOf(a).first + 1;
   }
-  throw std::out_of_range("no such field array");
+  return base;
+}();
+
+}  // namespace
+
+int CalculatorSheet::SlotOf(FieldRef field) {
+  if (!IsValid(field)) throw std::out_of_range("no such field of the calculator sheet");
+  return kArrayBase[static_cast<std::size_t>(field.array)] + field.index -
+         IndexRangeOf(field.array).first;
 }
 
 void CalculatorSheet::Notify(FieldRef field, FieldChange change) const {
@@ -102,6 +113,7 @@ void CalculatorSheet::SetText(FieldRef field, std::string text) {
   Field& f = fields_[static_cast<std::size_t>(SlotOf(field))];
   if (f.text == text) return;
   f.text = std::move(text);
+  f.number_known = false;
   Notify(field, FieldChange::Text);
 }
 
@@ -109,7 +121,14 @@ FieldState CalculatorSheet::State(FieldRef field) const {
   return fields_[static_cast<std::size_t>(SlotOf(field))].state;
 }
 
-double CalculatorSheet::ReadNumber(FieldRef field) const { return ParseNumber(Text(field)); }
+double CalculatorSheet::ReadNumber(FieldRef field) const {
+  const Field& f = fields_[static_cast<std::size_t>(SlotOf(field))];
+  if (!f.number_known) {
+    f.number = ParseNumber(f.text);
+    f.number_known = true;
+  }
+  return f.number;
+}
 
 void CalculatorSheet::WriteSingle(FieldRef field, float value) {
   SetText(field, FormatSingle(value));

@@ -83,6 +83,10 @@ class CalculatorSheet {
   struct Field {
     std::string text;
     FieldState state = FieldState::Input;
+    // The number the text reads as, kept until the text changes: a depth
+    // search reads every input field back at each of its trials.
+    mutable bool number_known = false;
+    mutable double number = 0;
   };
   static constexpr int kFieldCount = 7 + 6 + 6 + 6 + 7 + 7;
 

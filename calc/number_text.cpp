@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -24,6 +25,11 @@ struct NumberExtent {
   // it is zero, at or above 10^(order - 1). Used only to tell overflow from
   // underflow when the conversion reports the value out of range.
   long order = 0;
+  // Every digit of the mantissa as one integer, when there are at most 19 of
+  // them, and the power of ten that scales it to the value.
+  bool mantissa_exact = false;
+  std::uint64_t mantissa = 0;
+  long scale = 0;
 };
 
 NumberExtent FindNumber(std::string_view text) {
@@ -39,18 +45,25 @@ NumberExtent FindNumber(std::string_view text) {
   long leading_fraction_zeros = 0;  // zeros after the point before the first other digit
   bool seen_nonzero = false;
   std::size_t digits = 0;
+  long fraction_digits = 0;
+  constexpr std::size_t kExactDigits = 19;  // 10^19 - 1 fits in 64 bits
   for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
     if (text[i] != '0') seen_nonzero = true;
     if (seen_nonzero) ++integer_digits;
+    if (digits < kExactDigits) n.mantissa = n.mantissa * 10 + static_cast<unsigned>(text[i] - '0');
   }
   if (i < text.size() && text[i] == '.') {
     ++i;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++digits, ++fraction_digits) {
       if (text[i] != '0') seen_nonzero = true;
       if (!seen_nonzero) ++leading_fraction_zeros;
+      if (digits < kExactDigits) {
+        n.mantissa = n.mantissa * 10 + static_cast<unsigned>(text[i] - '0');
+      }
     }
   }
   if (digits == 0) return n;
+  n.mantissa_exact = digits <= kExactDigits;
   n.has_digits = true;
   n.end = i;
 
@@ -72,6 +85,7 @@ NumberExtent FindNumber(std::string_view text) {
     }
   }
   n.order = (integer_digits > 0 ? integer_digits : -leading_fraction_zeros) + exponent;
+  n.scale = exponent - fraction_digits;
   return n;
 }
 
@@ -80,6 +94,20 @@ NumberExtent FindNumber(std::string_view text) {
 double ParseNumber(std::string_view text) {
   const NumberExtent n = FindNumber(text);
   if (!n.has_digits) return 0.0;
+
+  // The common short texts without a library call: an integer of at most 53
+  // bits and a power of ten up to 10^22 are both exact doubles, so one
+  // multiplication or division rounds the value correctly.
+  constexpr std::uint64_t kExactInteger = std::uint64_t{1} << 53;
+  constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (n.mantissa_exact && n.mantissa <= kExactInteger && n.scale >= -22 && n.scale <= 22) {
+    const double m = static_cast<double>(n.mantissa);
+    const double power = kPowersOfTen[std::abs(n.scale)];
+    const double magnitude = n.scale < 0 ? m / power : m * power;
+    return n.negative ? -magnitude : magnitude;
+  }
 
   // std::from_chars takes no "+"; it would also take "inf" and "nan", which
   // the extent found above never contains.
@@ -107,46 +135,54 @@ std::string FormatNumber(double value, int significant_digits) {
 
   // Rounded to the significant digits by the library, exactly and without the
   // locale: "-d.dddddde-XX".
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific, significant_digits - 1);
-  const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  char scientific[64];
+  const char* const end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                        std::chars_format::scientific, significant_digits - 1)
+                              .ptr;
 
-  const bool negative = scientific.front() == '-';
-  const std::size_t e_pos = scientific.find('e');
-  std::string digits;
-  for (char c : scientific.substr(0, e_pos)) {
-    if (IsDigit(c)) digits.push_back(c);
+  const bool negative = scientific[0] == '-';
+  char digits[32];
+  int digit_count = 0;
+  const char* p = scientific + (negative ? 1 : 0);
+  for (; p < end && *p != 'e'; ++p) {
+    if (IsDigit(*p)) digits[digit_count++] = *p;
   }
-  const int exponent = std::atoi(std::string(scientific.substr(e_pos + 1)).c_str());
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  ++p;  // the 'e'
+  const bool exponent_negative = *p == '-';
+  int exponent = 0;
+  for (++p; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+  if (exponent_negative) exponent = -exponent;
+  while (digit_count > 1 && digits[digit_count - 1] == '0') --digit_count;
 
-  std::string text(1, negative ? '-' : ' ');
+  // At most: sign, 15 digits, a point and "E-308", or "0." and five zeros.
+  char out[48];
+  int n = 0;
+  out[n++] = negative ? '-' : ' ';
   if (exponent < -5 || exponent >= significant_digits) {
-    text += digits[0];
-    if (digits.size() > 1) {
-      text += '.';
-      text.append(digits, 1);
+    out[n++] = digits[0];
+    if (digit_count > 1) {
+      out[n++] = '.';
+      for (int i = 1; i < digit_count; ++i) out[n++] = digits[i];
     }
+    out[n++] = 'E';
+    out[n++] = exponent < 0 ? '-' : '+';
     const int magnitude = std::abs(exponent);
-    text += exponent < 0 ? "E-" : "E+";
-    if (magnitude < 10) text += '0';
-    text += std::to_string(magnitude);
+    if (magnitude >= 100) out[n++] = static_cast<char>('0' + magnitude / 100);
+    out[n++] = static_cast<char>('0' + magnitude / 10 % 10);
+    out[n++] = static_cast<char>('0' + magnitude % 10);
   } else if (exponent < 0) {
-    text += "0.";
-    text.append(static_cast<std::size_t>(-exponent - 1), '0');
-    text += digits;
+    out[n++] = '0';
+    out[n++] = '.';
+    for (int i = 0; i < -exponent - 1; ++i) out[n++] = '0';
+    for (int i = 0; i < digit_count; ++i) out[n++] = digits[i];
   } else {
-    const auto integer_length = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integer_length) {
-      text += digits;
-      text.append(integer_length - digits.size(), '0');
-    } else {
-      text.append(digits, 0, integer_length);
-      text += '.';
-      text.append(digits, integer_length);
+    const int integer_length = exponent + 1;
+    for (int i = 0; i < std::max(digit_count, integer_length); ++i) {
+      if (i == integer_length) out[n++] = '.';
+      out[n++] = i < digit_count ? digits[i] : '0';
     }
   }
+  std::string text(out, static_cast<std::size_t>(n));
   return text;
 }
 

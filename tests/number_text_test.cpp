@@ -127,6 +127,27 @@ TEST(NumberTextRoundTrip, ReadsBackTheWrittenDecimalAcrossTheFloatRange) {
   }
 }
 
+TEST(ParseNumber, RoundsLikeTheCLibraryForEveryLengthOfMantissa) {
+  // Short mantissas with small powers of ten are read without the library;
+  // longer ones, or larger powers, through it. Both must round alike.
+  std::uint64_t state = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    const int digits = 1 + static_cast<int>((state >> 33) % 20);
+    const int point = static_cast<int>((state >> 13) % static_cast<unsigned>(digits + 1));
+    const int exponent = static_cast<int>((state >> 40) % 61) - 30;
+    std::string text;
+    std::uint64_t digit_source = state;
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + digit_source % 10);
+      digit_source = digit_source / 10 + (state >> 7);
+    }
+    text += "E" + std::to_string(exponent);
+    ASSERT_EQ(ParseNumber(text), std::strtod(text.c_str(), nullptr)) << text;
+  }
+}
+
 TEST(NumberTextRoundTrip, ReadsBackTheWrittenDecimalOfDoubles) {
   for (const double value : {4 / 0.938, 1e-300, -7.25e-200, 1.7976931348623157e308, 1e15 - 1, 1e15,
                              0.1 + 0.2, -123.456e100}) {

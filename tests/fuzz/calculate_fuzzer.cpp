@@ -59,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::vector<FieldRef> fields = FieldsInRecordOrder();
 
   calc::CalculatorSheet sheet;
-  const auto shape = static_cast<calc::ChannelShape>(
-      static_cast<std::uint8_t>(data[0] - '0') % calc::kShapeCount);
-  const auto mode = static_cast<calc::CalculationMode>(
-      static_cast<std::uint8_t>(data[1] - '0') % calc::kModeCount);
+  const auto shape =
+      static_cast<calc::ChannelShape>(static_cast<std::uint8_t>(data[0] - '0') % calc::kShapeCount);
+  const auto mode = static_cast<calc::CalculationMode>(static_cast<std::uint8_t>(data[1] - '0') %
+                                                       calc::kModeCount);
   sheet.SelectShape(shape);
   sheet.SelectMode(mode);
 
