@@ -44,10 +44,9 @@ std::string TooLittleForAnyDepth(const CalculatorSheet& s, CalculationMode mode,
                                  ChannelShape shape) {
   if (s.ManningN == 0) return "Manning's n is 0, so no depth satisfies Manning's equation.";
   if (s.ManningN < 0) return "Manning's n is below 0, so no depth satisfies Manning's equation.";
-  if (shape != ChannelShape::Irregular && shape != ChannelShape::Triangular && s.Width <= 0 &&
-      shape != ChannelShape::Circular) {
-    return std::string("The ") + WidthName(shape) +
-           " is not above 0, so no depth satisfies Manning's equation.";
+  if ((shape == ChannelShape::Rectangular || shape == ChannelShape::Trapezoidal) &&
+      s.Width < 0) {
+    return "The bottom width is below 0, so no depth satisfies Manning's equation.";
   }
   const Given given = GivenOf(s, mode);
   return "No depth above 0 carries " + Describe(given) + " in this channel: the " + given.name +
