@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "calc/calculate.h"
+#include "tests/typed_sheet.h"
 
 namespace calc {
 namespace {
 
 using Mode = CalculationMode;
 using Shape = ChannelShape;
-
-struct Typed {
-  FieldRef field;
-  const char* text;
-};
 
 struct FaultCase {
   const char* name;
@@ -34,10 +30,7 @@ class FaultTest : public testing::TestWithParam<FaultCase> {};
 // only after every quantity has been computed.
 TEST_P(FaultTest, StopsAtTheFaultingStepAndWritesNothing) {
   const FaultCase& c = GetParam();
-  CalculatorSheet sheet;
-  sheet.SelectShape(c.shape);
-  sheet.SelectMode(c.mode);
-  for (const Typed& t : c.typed) sheet.SetText(t.field, t.text);
+  CalculatorSheet sheet = TypedSheet(c.shape, c.mode, c.typed);
   const CalculatorSheet before = sheet;
   int changes = 0;
   sheet.SetFieldObserver([&changes](FieldRef, FieldChange) { ++changes; });

@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "calc/calculate.h"
+#include "tests/typed_sheet.h"
 
 namespace calc {
 namespace {
 
 using Mode = CalculationMode;
 using Shape = ChannelShape;
-
-struct Typed {
-  FieldRef field;
-  const char* text;
-};
 
 struct TrialFaultCase {
   const char* name;
@@ -39,10 +35,7 @@ class TrialFaultTest : public testing::TestWithParam<TrialFaultCase> {};
 // states, and nothing is shown as a result.
 TEST_P(TrialFaultTest, StopsAtTheTrialThatFaults) {
   const TrialFaultCase& c = GetParam();
-  CalculatorSheet sheet;
-  sheet.SelectShape(c.shape);
-  sheet.SelectMode(c.mode);
-  for (const Typed& t : c.typed) sheet.SetText(t.field, t.text);
+  CalculatorSheet sheet = TypedSheet(c.shape, c.mode, c.typed);
   const CalculatorSheet before = sheet;
 
   const CalculationOutcome outcome = Calculate(sheet);

@@ -8,6 +8,7 @@
 #include "calc/calculate.h"
 #include "calc/depth_search.h"
 #include "calc/number_text.h"
+#include "tests/typed_sheet.h"
 
 // The searches where a plain march would not end, or would try a section
 // below zero depth: steep channels, flows no depth carries, shallow critical
@@ -17,11 +18,6 @@ namespace {
 
 using Mode = CalculationMode;
 using Shape = ChannelShape;
-
-struct Typed {
-  FieldRef field;
-  const char* text;
-};
 
 // Every trial depth written into the selected shape's depth field.
 struct SearchRun {
@@ -201,10 +197,7 @@ class NoDepthTest : public testing::TestWithParam<NoDepthCase> {};
 // it was before the search: no result, no trial text.
 TEST_P(NoDepthTest, StopsWithinTheLimitsAndRestoresTheFields) {
   const NoDepthCase& c = GetParam();
-  CalculatorSheet sheet;
-  sheet.SelectShape(c.shape);
-  sheet.SelectMode(c.mode);
-  for (const Typed& t : c.typed) sheet.SetText(t.field, t.text);
+  CalculatorSheet sheet = TypedSheet(c.shape, c.mode, c.typed);
   const CalculatorSheet before = sheet;
   const SearchRun run = Search(sheet, c.shape, c.mode, {});
 
