@@ -44,8 +44,7 @@ std::string TooLittleForAnyDepth(const CalculatorSheet& s, CalculationMode mode,
                                  ChannelShape shape) {
   if (s.ManningN == 0) return "Manning's n is 0, so no depth satisfies Manning's equation.";
   if (s.ManningN < 0) return "Manning's n is below 0, so no depth satisfies Manning's equation.";
-  if ((shape == ChannelShape::Rectangular || shape == ChannelShape::Trapezoidal) &&
-      s.Width < 0) {
+  if ((shape == ChannelShape::Rectangular || shape == ChannelShape::Trapezoidal) && s.Width < 0) {
     return "The bottom width is below 0, so no depth satisfies Manning's equation.";
   }
   const Given given = GivenOf(s, mode);
