@@ -1,0 +1,94 @@
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace ui {
+
+StateColours ColoursOf(calc::FieldState state) {
+  switch (state) {
+    case calc::FieldState::Input:
+      return {QColor(255, 255, 255), kCaptionBlue};
+    case calc::FieldState::Result:
+      return {QColor(204, 204, 255), kCaptionBlue};
+    case calc::FieldState::Inactive:
+      return {scheme::kButtonFace, scheme::kButtonFace};
+  }
+  return {scheme::kWindow, kCaptionBlue};
+}
+
+QFont WindowFont() {
+  const QString family =
+      QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
+          ? QStringLiteral("MS Sans Serif")
+          : QStringLiteral("Liberation Sans");
+  QFont font(family);
+  // 8.25 points at 96 dots per inch; in pixels, so that the captions keep the
+  // width of the layout whatever the screen's resolution.
+  font.setPixelSize(11);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+namespace {
+
+QPalette SchemePalette() {
+  QPalette p;
+  const QColor light(255, 255, 255);
+  const QColor shadow(128, 128, 128);
+  const QColor darkShadow(64, 64, 64);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const bool disabled = group == QPalette::Disabled;
+    p.setColor(group, QPalette::Window, scheme::kButtonFace);
+    p.setColor(group, QPalette::Button, scheme::kButtonFace);
+    p.setColor(group, QPalette::Base, disabled ? scheme::kButtonFace : scheme::kWindow);
+    p.setColor(group, QPalette::AlternateBase, scheme::kButtonFace);
+    p.setColor(group, QPalette::WindowText, disabled ? scheme::kGrayText : scheme::kWindowText);
+    p.setColor(group, QPalette::Text, disabled ? scheme::kGrayText : scheme::kWindowText);
+    p.setColor(group, QPalette::ButtonText, disabled ? scheme::kGrayText : scheme::kButtonText);
+    p.setColor(group, QPalette::PlaceholderText, scheme::kGrayText);
+    p.setColor(group, QPalette::BrightText, light);
+    p.setColor(group, QPalette::Light, light);
+    p.setColor(group, QPalette::Midlight, scheme::kButtonFace);
+    p.setColor(group, QPalette::Mid, QColor(160, 160, 160));
+    p.setColor(group, QPalette::Dark, shadow);
+    p.setColor(group, QPalette::Shadow, darkShadow);
+    p.setColor(group, QPalette::Highlight, disabled ? shadow : QColor(10, 36, 106));
+    p.setColor(group, QPalette::HighlightedText, light);
+    p.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
+    p.setColor(group, QPalette::ToolTipText, scheme::kWindowText);
+    p.setColor(group, QPalette::Link, kCaptionBlue);
+  }
+  return p;
+}
+
+}  // namespace
+
+void ApplyLook(QApplication& app) {
+  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  app.setPalette(SchemePalette());
+  app.setFont(WindowFont());
+}
+
+void SetCaptionColour(QWidget* control) {
+  QPalette p = control->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::WindowText, kCaptionBlue);
+    p.setColor(group, QPalette::Text, kCaptionBlue);
+  }
+  control->setPalette(p);
+}
+
+void SetBoxColours(QWidget* box, const QColor& background, const QColor& text) {
+  QPalette p = box->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(group, QPalette::Base, background);
+    p.setColor(group, QPalette::Text, text);
+  }
+  box->setPalette(p);
+}
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#include "ui/widgets.h"
+
+#include <QPainter>
+#include <QtGlobal>
+
+#include "ui/look.h"
+
+namespace ui {
+
+EtchedFrame::EtchedFrame(const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption) {
+  setAutoFillBackground(true);
+}
+
+void EtchedFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics = fontMetrics();
+  // The line runs through the middle of the caption's height, as on an
+  // ordinary group frame.
+  const int line = caption_.isEmpty() ? 0 : metrics.height() / 2;
+  const QRect box(0, line, width() - 1, height() - line - 1);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(box.adjusted(1, 1, 0, 0));
+  if (caption_.isEmpty()) return;
+  const int left = 8;
+  const QRect text(left, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+  painter.fillRect(text, palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(text.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+}
+
+PictureBox::PictureBox(const QString& resource, bool border, QWidget* parent)
+    : QWidget(parent), picture_(resource), border_(border) {
+  if (picture_.isNull()) qFatal("The picture %s is missing from the program", qPrintable(resource));
+  setAutoFillBackground(true);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int b = borderWidth();
+  const QRect inner = rect().adjusted(b, b, -b, -b);
+  painter.setClipRect(inner);
+  painter.drawPixmap(inner.topLeft(), picture_);
+  painter.setClipping(false);
+  if (!border_) return;
+  // Two lines on each side: shadow above and left, highlight below and right.
+  const QRect outer = rect().adjusted(0, 0, -1, -1);
+  auto bevel = [&](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    painter.setPen(topLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+  };
+  bevel(outer, palette().color(QPalette::Dark), palette().color(QPalette::Light));
+  bevel(outer.adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow),
+        palette().color(QPalette::Midlight));
+}
+
+}  // namespace ui
