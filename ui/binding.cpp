@@ -31,8 +31,9 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
     if (b.field.array != FieldArray::txtX && b.field.array != FieldArray::txtY) ShowState(b);
     // textEdited, not textChanged: only what the user types goes to the sheet,
     // never the texts the sheet itself puts into the box.
-    connect(b.box, &QLineEdit::textEdited, this,
-            [this, field = b.field](const QString& text) { sheet_.SetText(field, text.toStdString()); });
+    connect(b.box, &QLineEdit::textEdited, this, [this, field = b.field](const QString& text) {
+      sheet_.SetText(field, text.toStdString());
+    });
   }
   sheet_.SetFieldObserver([this](FieldRef field, calc::FieldChange change) {
     const Bound* b = BoundOf(field);

@@ -116,8 +116,8 @@ std::vector<ControlSpec> PointGridControls() {
     const char* texts[] = {r.point, r.distance, r.elevation};
     for (int col = 0; col < 3; ++col) {
       const bool caption = row == 0 || col == 0;
-      cells.push_back({K::TextBox, kCellNames[col][row], "fraShape(5)",
-                       kLefts[col], 240 + 300 * row, 1005, 285, texts[col],
+      cells.push_back({K::TextBox, kCellNames[col][row], "fraShape(5)", kLefts[col],
+                       240 + 300 * row, 1005, 285, texts[col],
                        kPlain | (caption ? kCaptionCell : 0u), r.tab + col});
     }
   }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -21,10 +22,9 @@ StateColours ColoursOf(calc::FieldState state) {
 }
 
 QFont WindowFont() {
-  const QString family =
-      QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
-          ? QStringLiteral("MS Sans Serif")
-          : QStringLiteral("Liberation Sans");
+  const QString family = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
+                             ? QStringLiteral("MS Sans Serif")
+                             : QStringLiteral("Liberation Sans");
   QFont font(family);
   // 8.25 points at 96 dots per inch; in pixels, so that the captions keep the
   // width of the layout whatever the screen's resolution.
@@ -65,10 +65,34 @@ QPalette SchemePalette() {
   return p;
 }
 
+// Fusion with the tick and option marks of the desktop the layout was drawn
+// for, 13 pixels and 4 from their caption: with Fusion's own, larger ones
+// "Manning's n given Discharge" would not fit its option.
+class WindowStyle : public QProxyStyle {
+ public:
+  WindowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+        return 13;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
+        return 4;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
 }  // namespace
 
 void ApplyLook(QApplication& app) {
-  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  app.setStyle(new WindowStyle);
   app.setPalette(SchemePalette());
   app.setFont(WindowFont());
 }

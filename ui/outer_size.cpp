@@ -31,7 +31,8 @@ QMargins OuterSize::Frame() const {
 
 void OuterSize::Apply() {
   if (!wanted_.isValid()) return;
-  if ((window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+  if ((window_->windowState() &
+       (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
     return;
   }
   applied_with_ = Frame();
@@ -40,9 +41,19 @@ void OuterSize::Apply() {
 }
 
 bool OuterSize::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_) {
+  QWindow* handle = window_->windowHandle();
+  if (watched == handle && event->type() == QEvent::Expose) {
+    // The first sight of the window on the screen: the frame is drawn by now
+    // on most platforms.
+    if (Frame() != applied_with_) Apply();
+  } else if (watched == window_) {
     switch (event->type()) {
       case QEvent::Show:
+        if (handle != nullptr && handle != watched_handle_) {
+          handle->installEventFilter(this);
+          watched_handle_ = handle;
+        }
+        [[fallthrough]];
       case QEvent::Move:
       case QEvent::Resize:
         // The window manager's frame becomes known with one of these; a size

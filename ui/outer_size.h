@@ -41,6 +41,7 @@ class OuterSize : public QObject {
   QWidget* window_;
   QSize wanted_;
   QMargins applied_with_;
+  QObject* watched_handle_ = nullptr;
 };
 
 }  // namespace ui
