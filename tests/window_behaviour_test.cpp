@@ -161,6 +161,30 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(StatesShown(Text1Fields()), QStringLiteral("---II--"));
   }
 
+  void aMaximisedWindowTakesItsSizeWhenRestored_data() {
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("maximised") << false;
+    QTest::newRow("minimised") << true;
+  }
+  void aMaximisedWindowTakesItsSizeWhenRestored() {
+    QFETCH(bool, minimise);
+    if (minimise) {
+      f_.window().showMinimized();
+      QTRY_VERIFY(f_.window().isMinimized());
+      // Chosen from code: a minimised window cannot be clicked.
+      f_.Get<QRadioButton>("optShape(5)")->click();
+    } else {
+      f_.window().showMaximized();
+      QTRY_VERIFY(f_.window().isMaximized());
+      const QSize maximised = f_.window().size();
+      f_.Click("optShape(5)");
+      QCOMPARE(f_.window().size(), maximised);
+      QVERIFY(f_.window().isMaximized());
+    }
+    f_.window().showNormal();
+    QCOMPARE_OUTER_SIZE(f_, 12600, 6480);
+  }
+
   void typingChangesTheTextAndNeverTheState_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
@@ -249,7 +273,17 @@ class WindowBehaviourTest : public QObject {
     QFETCH(QString, second);
     QFETCH(QString, secondText);
     f_.Click(ui::Indexed("optCalculate", mode));
+    // Each box takes the Result colours before its new text shows.
+    QStringList recolouredLate;
+    for (QLineEdit* box : f_.window().findChildren<QLineEdit*>()) {
+      connect(box, &QLineEdit::textChanged, box, [box, &recolouredLate] {
+        if (WindowFixture::Background(box) != ui::ColoursOf(FieldState::Result).background) {
+          recolouredLate << box->objectName();
+        }
+      });
+    }
     f_.Click("cmdCalculate");
+    QVERIFY2(recolouredLate.isEmpty(), qPrintable(recolouredLate.join(' ')));
     const QList<QPair<QString, QString>> shown = {{first, firstText},
                                                   {second, secondText},
                                                   {"Text1(0)", " 4"},

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace ui {
@@ -65,9 +68,10 @@ QPalette SchemePalette() {
   return p;
 }
 
-// Fusion with the tick and option marks of the desktop the layout was drawn
-// for, 13 pixels and 4 from their caption: with Fusion's own, larger ones
-// "Manning's n given Discharge" would not fit its option.
+// Fusion with the controls of the desktop the layout was drawn for: tick and
+// option marks of 13 pixels, 4 from their caption (with Fusion's larger ones
+// "Manning's n given Discharge" would not fit its option), and text boxes in a
+// sunken border.
 class WindowStyle : public QProxyStyle {
  public:
   WindowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -83,9 +87,23 @@ class WindowStyle : public QProxyStyle {
       case PM_CheckBoxLabelSpacing:
       case PM_RadioButtonLabelSpacing:
         return 4;
+      case PM_DefaultFrameWidth:
+        if (qobject_cast<const QLineEdit*>(widget) != nullptr) return kSunkenBorder;
+        return QProxyStyle::pixelMetric(metric, option, widget);
       default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element == PE_PanelLineEdit && frame != nullptr && frame->lineWidth > 0) {
+      painter->fillRect(option->rect, option->palette.brush(QPalette::Base));
+      DrawSunkenBorder(*painter, option->rect, option->palette);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 };
 
@@ -95,6 +113,23 @@ void ApplyLook(QApplication& app) {
   app.setStyle(new WindowStyle);
   app.setPalette(SchemePalette());
   app.setFont(WindowFont());
+}
+
+void DrawSunkenBorder(QPainter& painter, const QRect& rect, const QPalette& palette) {
+  auto bevel = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    painter.setPen(topLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+  };
+  painter.save();
+  const QRect outer = rect.adjusted(0, 0, -1, -1);
+  bevel(outer, palette.color(QPalette::Dark), palette.color(QPalette::Light));
+  bevel(outer.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow),
+        palette.color(QPalette::Midlight));
+  painter.restore();
 }
 
 void SetCaptionColour(QWidget* control) {

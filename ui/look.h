@@ -6,6 +6,9 @@
 #include "calc/field.h"
 
 class QApplication;
+class QPainter;
+class QPalette;
+class QRect;
 class QWidget;
 
 namespace ui {
@@ -43,6 +46,11 @@ void ApplyLook(QApplication& app);
 // Gives a control the blue text of the window's captions; a disabled control
 // keeps the greyed text of the palette.
 void SetCaptionColour(QWidget* control);
+// The sunken border of text boxes and picture boxes, two pixels wide: shadow
+// above and left, highlight below and right.
+inline constexpr int kSunkenBorder = 2;
+void DrawSunkenBorder(QPainter& painter, const QRect& rect, const QPalette& palette);
+
 // The background and text colours of a text box.
 void SetBoxColours(QWidget* box, const QColor& background, const QColor& text);
 

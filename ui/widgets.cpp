@@ -37,6 +37,8 @@ PictureBox::PictureBox(const QString& resource, bool border, QWidget* parent)
   setAutoFillBackground(true);
 }
 
+int PictureBox::borderWidth() const { return border_ ? kSunkenBorder : 0; }
+
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const int b = borderWidth();
@@ -44,20 +46,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
   painter.setClipRect(inner);
   painter.drawPixmap(inner.topLeft(), picture_);
   painter.setClipping(false);
-  if (!border_) return;
-  // Two lines on each side: shadow above and left, highlight below and right.
-  const QRect outer = rect().adjusted(0, 0, -1, -1);
-  auto bevel = [&](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-  };
-  bevel(outer, palette().color(QPalette::Dark), palette().color(QPalette::Light));
-  bevel(outer.adjusted(1, 1, -1, -1), palette().color(QPalette::Shadow),
-        palette().color(QPalette::Midlight));
+  if (border_) DrawSunkenBorder(painter, rect(), palette());
 }
 
 }  // namespace ui

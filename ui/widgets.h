@@ -29,13 +29,12 @@ class PictureBox : public QWidget {
   // stops the program.
   PictureBox(const QString& resource, bool border, QWidget* parent);
   const QPixmap& picture() const { return picture_; }
-  int borderWidth() const { return border_ ? kBorder : 0; }
+  int borderWidth() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  static constexpr int kBorder = 2;
   QPixmap picture_;
   bool border_;
 };
