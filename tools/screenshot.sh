@@ -11,14 +11,20 @@ output=$2
 caption=' Manning Equation'
 
 # Qt keeps a runtime folder; a bare virtual display has none set up.
+runtime=""
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  export XDG_RUNTIME_DIR
+  runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$runtime
 fi
 
 "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
+finish() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if [ -n "$runtime" ]; then rm -rf "$runtime"; fi
+}
+trap finish EXIT
 
 # The ids of the program's windows that are on the screen.
 shown_windows() {
