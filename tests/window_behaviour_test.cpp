@@ -186,46 +186,26 @@ class WindowBehaviourTest : public QObject {
   }
 
   void typingChangesTheTextAndNeverTheState_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<calc::FieldRef>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("calculateFirst");
-    QTest::newRow("an input") << "Text1(3)"
-                              << "0.25" << false;
-    QTest::newRow("an inactive field") << "Text1(5)"
-                                       << "3" << false;
-    QTest::newRow("a result") << "Text1(0)"
-                              << "12 sq ft" << true;
-    QTest::newRow("a depth") << "txtDepth(0)"
-                             << "2.5" << false;
-    QTest::newRow("emptied") << "txtWidth(0)"
-                             << "" << false;
-    QTest::newRow("a grid distance") << "txtX(2)"
-                                     << "1,5" << false;
+    QTest::newRow("an input") << Text1(3) << "0.25" << false;
+    QTest::newRow("an inactive field") << Text1(5) << "3" << false;
+    QTest::newRow("a result") << Text1(0) << "12 sq ft" << true;
+    QTest::newRow("a depth") << txtDepth(0) << "2.5" << false;
+    QTest::newRow("emptied") << calc::txtWidth(0) << "" << false;
+    QTest::newRow("a grid distance") << txtX(2) << "1,5" << false;
   }
   void typingChangesTheTextAndNeverTheState() {
-    QFETCH(QString, name);
+    QFETCH(calc::FieldRef, field);
     QFETCH(QString, typed);
     QFETCH(bool, calculateFirst);
     if (calculateFirst) f_.Click("cmdCalculate");
-    auto* box = f_.Get<QLineEdit>(name);
+    QLineEdit* box = f_.Box(field);
     const QColor background = WindowFixture::Background(box);
     const QColor text = WindowFixture::Foreground(box);
     WindowFixture::Type(box, typed);
     QCOMPARE(box->text(), typed);
-    calc::FieldRef field{};
-    bool found = false;
-    for (auto array : {calc::FieldArray::Text1, calc::FieldArray::txtDepth,
-                       calc::FieldArray::txtWidth, calc::FieldArray::txtX}) {
-      for (int i = 0; i <= 7 && !found; ++i) {
-        const calc::FieldRef candidate{array, i};
-        if (calc::IsValid(candidate) &&
-            QString::fromStdString(calc::FieldName(candidate)) == name) {
-          field = candidate;
-          found = true;
-        }
-      }
-    }
-    QVERIFY(found);
     QCOMPARE(QString::fromStdString(f_.sheet().Text(field)), typed);
     QCOMPARE(WindowFixture::Background(box), background);
     QCOMPARE(WindowFixture::Foreground(box), text);

@@ -14,7 +14,7 @@ using calc::FieldArray;
 using calc::FieldRef;
 
 SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
-    : QObject(window), sheet_(sheet), formulae_(Find<QCheckBox>(window, "chkFormulae")) {
+    : sheet_(sheet), formulae_(Find<QCheckBox>(window, "chkFormulae")) {
   for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth,
                            FieldArray::Text2, FieldArray::txtX, FieldArray::txtY}) {
     const calc::IndexRange range = calc::IndexRangeOf(array);
