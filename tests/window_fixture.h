@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QList>
 #include <QTest>
 #include <QWindow>
 #include <chrono>
@@ -93,6 +94,32 @@ class WindowFixture {
 
   static QColor Background(const QWidget* box) { return box->palette().color(QPalette::Base); }
   static QColor Foreground(const QWidget* box) { return box->palette().color(QPalette::Text); }
+
+  calc::FieldState StateShown(calc::FieldRef field) const {
+    const QLineEdit* box = Box(field);
+    for (calc::FieldState s :
+         {calc::FieldState::Input, calc::FieldState::Result, calc::FieldState::Inactive}) {
+      const ui::StateColours c = ui::ColoursOf(s);
+      if (WindowFixture::Background(box) == c.background &&
+          WindowFixture::Foreground(box) == c.text) {
+        return s;
+      }
+    }
+    qFatal("%s shows colours of no state", calc::FieldName(field).c_str());
+  }
+  // "I" for Input, "R" for Result, "-" for Inactive, one letter a field.
+  QString StatesShown(const QList<calc::FieldRef>& fields) const {
+    QString letters;
+    for (calc::FieldRef field : fields) {
+      const calc::FieldState s = StateShown(field);
+      letters += s == calc::FieldState::Input ? 'I' : s == calc::FieldState::Result ? 'R' : '-';
+    }
+    return letters;
+  }
+  static QList<calc::FieldRef> Text1Fields() {
+    using calc::Text1;
+    return {Text1(0), Text1(1), Text1(2), Text1(3), Text1(4), Text1(5), Text1(6)};
+  }
 
  private:
   Watchdog watchdog_;

@@ -1,13 +1,10 @@
-// The window's reactions, driven through its controls: the choice of a
-// calculation and of a shape, the formula box and the window's sizes, typing,
-// "Calculate" with its results and its stops, the point buttons and "Exit".
+// Typing into the fields, "Calculate" with its results and its stops, the
+// point buttons, the keys that press no button, and "Exit".
 
-#include <QCheckBox>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <clocale>
 #include <cstdio>
@@ -20,34 +17,10 @@ using calc::Text1;
 using calc::txtDepth;
 using calc::txtX;
 
-class WindowBehaviourTest : public QObject {
+class WindowFieldsTest : public QObject {
   Q_OBJECT
 
   WindowFixture f_;
-
-  FieldState StateShown(calc::FieldRef field) const {
-    const QLineEdit* box = f_.Box(field);
-    for (FieldState s : {FieldState::Input, FieldState::Result, FieldState::Inactive}) {
-      const ui::StateColours c = ui::ColoursOf(s);
-      if (WindowFixture::Background(box) == c.background &&
-          WindowFixture::Foreground(box) == c.text) {
-        return s;
-      }
-    }
-    qFatal("%s shows colours of no state", calc::FieldName(field).c_str());
-  }
-  // "I" for Input, "R" for Result, "-" for Inactive, one letter a field.
-  QString StatesShown(const QList<calc::FieldRef>& fields) const {
-    QString letters;
-    for (calc::FieldRef field : fields) {
-      const FieldState s = StateShown(field);
-      letters += s == FieldState::Input ? 'I' : s == FieldState::Result ? 'R' : '-';
-    }
-    return letters;
-  }
-  static QList<calc::FieldRef> Text1Fields() {
-    return {Text1(0), Text1(1), Text1(2), Text1(3), Text1(4), Text1(5), Text1(6)};
-  }
 
  private slots:
   void initTestCase() { WindowFixture::SetUpProgram(); }
@@ -55,134 +28,6 @@ class WindowBehaviourTest : public QObject {
   void cleanup() {
     QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
     f_.Close();
-  }
-
-  void choosingACalculationColoursItsInputs_data() {
-    QTest::addColumn<int>("shape");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("text1");  // Text1(0..6)
-    QTest::addColumn<QString>("depth");  // the depth field of the shape
-    QTest::newRow("velocity and discharge") << 0 << 0 << "---II--"
-                                            << "I";
-    QTest::newRow("depth given velocity") << 0 << 1 << "---III-"
-                                          << "-";
-    QTest::newRow("depth given discharge") << 0 << 2 << "---II-I"
-                                           << "-";
-    QTest::newRow("slope given velocity") << 0 << 3 << "----II-"
-                                          << "I";
-    QTest::newRow("slope given discharge") << 0 << 4 << "----I-I"
-                                           << "I";
-    QTest::newRow("n given velocity") << 0 << 5 << "---I-I-"
-                                      << "I";
-    QTest::newRow("n given discharge") << 0 << 6 << "---I--I"
-                                       << "I";
-    QTest::newRow("depth given discharge on the trapezoid") << 2 << 2 << "---II-I"
-                                                            << "-";
-    QTest::newRow("depth given velocity on the irregular section") << 5 << 1 << "---III-"
-                                                                   << "-";
-  }
-  void choosingACalculationColoursItsInputs() {
-    QFETCH(int, shape);
-    QFETCH(int, mode);
-    QFETCH(QString, text1);
-    QFETCH(QString, depth);
-    if (shape != 0) f_.Click(ui::Indexed("optShape", shape));
-    f_.Click(ui::Indexed("optCalculate", mode));
-    QCOMPARE(StatesShown(Text1Fields()), text1);
-    QCOMPARE(StatesShown({txtDepth(shape)}), depth);
-    // Only the selected shape's depth field is touched.
-    for (int other = 0; other < 6; ++other) {
-      if (other != shape) QCOMPARE(StateShown(txtDepth(other)), FieldState::Input);
-    }
-    QCOMPARE(f_.sheet().GetSelectedMode(), static_cast<calc::CalculationMode>(mode));
-  }
-
-  void aDepthFieldKeepsItsStateAcrossShapes() {
-    f_.Click("optShape(2)");
-    f_.Click("optCalculate(2)");
-    f_.Click("optShape(0)");
-    QCOMPARE(StateShown(txtDepth(0)), FieldState::Input);
-    f_.Click("optShape(2)");
-    QCOMPARE(StateShown(txtDepth(2)), FieldState::Inactive);
-    QVERIFY(f_.Get("picShape(2)")->isVisible());
-  }
-
-  void shapesAndTheFormulaBoxSetTheWindow_data() {
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<int>("sketch");
-    QTest::addColumn<int>("panel");  // -1: none
-    QTest::addColumn<bool>("boxEnabled");
-    QTest::addColumn<bool>("boxTicked");
-    QTest::addColumn<QSize>("outer");  // twips
-    const QSize tall(8745, 9000), low(8745, 6480), wide(12600, 6480);
-    for (int s = 0; s < 5; ++s) {
-      QTest::addRow("regular shape %d, ticked", s)
-          << QStringList{ui::Indexed("optShape", s)} << s << s << true << true << tall;
-    }
-    QTest::newRow("the shape already chosen")
-        << QStringList{"optShape(0)", "optShape(0)"} << 0 << 0 << true << true << tall;
-    QTest::newRow("irregular: wide, box greyed and clear")
-        << QStringList{"optShape(5)"} << 5 << -1 << false << false << wide;
-    QTest::newRow("irregular, then circular: the tick is not given back")
-        << QStringList{"optShape(5)", "optShape(3)"} << 3 << -1 << true << false << low;
-    QTest::newRow("irregular, circular, then ticked")
-        << QStringList{"optShape(5)", "optShape(3)", "chkFormulae"} << 3 << 3 << true << true
-        << tall;
-    QTest::newRow("parabolic, unticked")
-        << QStringList{"optShape(4)", "chkFormulae"} << 4 << -1 << true << false << low;
-    QTest::newRow("parabolic, unticked and ticked again")
-        << QStringList{"optShape(4)", "chkFormulae", "chkFormulae"} << 4 << 4 << true << true
-        << tall;
-    QTest::newRow("unticked, then irregular")
-        << QStringList{"chkFormulae", "optShape(5)"} << 5 << -1 << false << false << wide;
-  }
-  void shapesAndTheFormulaBoxSetTheWindow() {
-    QFETCH(QStringList, clicks);
-    QFETCH(int, sketch);
-    QFETCH(int, panel);
-    QFETCH(bool, boxEnabled);
-    QFETCH(bool, boxTicked);
-    QFETCH(QSize, outer);
-    for (const QString& name : clicks) f_.Click(name);
-    for (int i = 0; i < 6; ++i)
-      QCOMPARE(f_.Get(ui::Indexed("picShape", i))->isVisible(), i == sketch);
-    for (int i = 0; i < 5; ++i)
-      QCOMPARE(f_.Get(ui::Indexed("fraFormulae", i))->isVisible(), i == panel);
-    const auto* box = f_.Get<QCheckBox>("chkFormulae");
-    QCOMPARE(box->isEnabled(), boxEnabled);
-    QCOMPARE(box->isChecked(), boxTicked);
-    QCOMPARE(f_.sheet().FormulaBoxTicked(), boxTicked);
-    QCOMPARE(f_.sheet().FormulaBoxEnabled(), boxEnabled);
-    QCOMPARE_OUTER_SIZE(f_, outer.width(), outer.height());
-    // The point grid is in view exactly when the window is wide.
-    const QRect grid = f_.Get("fraShape(5)")->geometry();
-    QCOMPARE(f_.window().rect().contains(grid), sketch == 5);
-    // No field changes state on a shape or formula click.
-    QCOMPARE(StatesShown(Text1Fields()), QStringLiteral("---II--"));
-  }
-
-  void aMaximisedWindowTakesItsSizeWhenRestored_data() {
-    QTest::addColumn<bool>("minimise");
-    QTest::newRow("maximised") << false;
-    QTest::newRow("minimised") << true;
-  }
-  void aMaximisedWindowTakesItsSizeWhenRestored() {
-    QFETCH(bool, minimise);
-    if (minimise) {
-      f_.window().showMinimized();
-      QTRY_VERIFY(f_.window().isMinimized());
-      // Chosen from code: a minimised window cannot be clicked.
-      f_.Get<QRadioButton>("optShape(5)")->click();
-    } else {
-      f_.window().showMaximized();
-      QTRY_VERIFY(f_.window().isMaximized());
-      const QSize maximised = f_.window().size();
-      f_.Click("optShape(5)");
-      QCOMPARE(f_.window().size(), maximised);
-      QVERIFY(f_.window().isMaximized());
-    }
-    f_.window().showNormal();
-    QCOMPARE_OUTER_SIZE(f_, 12600, 6480);
   }
 
   void typingChangesTheTextAndNeverTheState_data() {
@@ -281,7 +126,7 @@ class WindowBehaviourTest : public QObject {
     // Choosing the calculation already chosen recolours the fields again;
     // the results stay as texts.
     f_.Click(ui::Indexed("optCalculate", mode));
-    QVERIFY(!StatesShown(Text1Fields()).contains('R'));
+    QVERIFY(!f_.StatesShown(WindowFixture::Text1Fields()).contains('R'));
     QCOMPARE(f_.Get<QLineEdit>("Text1(0)")->text(), QStringLiteral(" 4"));
   }
 
@@ -310,7 +155,7 @@ class WindowBehaviourTest : public QObject {
     // The same calculation on a sheet of its own says what the window must show.
     calc::CalculatorSheet expected;
     expected.SelectMode(static_cast<calc::CalculationMode>(mode));
-    for (calc::FieldRef field : Text1Fields()) {
+    for (calc::FieldRef field : WindowFixture::Text1Fields()) {
       expected.SetFieldState(field, f_.sheet().State(field));
       expected.SetText(field, f_.sheet().Text(field));
     }
@@ -328,9 +173,9 @@ class WindowBehaviourTest : public QObject {
     QCOMPARE(message->buttons().size(), 1);
     QCOMPARE(message->windowModality(), Qt::WindowModal);
     // What was written before the stop stays written.
-    for (calc::FieldRef field : Text1Fields()) {
+    for (calc::FieldRef field : WindowFixture::Text1Fields()) {
       QCOMPARE(f_.Box(field)->text(), QString::fromStdString(expected.Text(field)));
-      QCOMPARE(StateShown(field), expected.State(field));
+      QCOMPARE(f_.StateShown(field), expected.State(field));
     }
 
     QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
@@ -340,7 +185,7 @@ class WindowBehaviourTest : public QObject {
     f_.Click("cmdCalculate");
     QCOMPARE(f_.window().findChild<QMessageBox*>(), nullptr);
     QCOMPARE(f_.Get<QLineEdit>("Text1(0)")->text(), QStringLiteral(" 4"));
-    QCOMPARE(StateShown(Text1(0)), FieldState::Result);
+    QCOMPARE(f_.StateShown(Text1(0)), FieldState::Result);
   }
 
   void aPointButtonSelectsItsDistance_data() {
@@ -386,7 +231,7 @@ class WindowBehaviourTest : public QObject {
     QTest::mouseClick(slope, Qt::LeftButton);
     QTest::keyClick(slope, Qt::Key_Return);
     QTest::keyClick(slope, Qt::Key_Escape);
-    QCOMPARE(StateShown(Text1(5)), FieldState::Inactive);
+    QCOMPARE(f_.StateShown(Text1(5)), FieldState::Inactive);
     QVERIFY(f_.window().isVisible());
   }
 
@@ -396,5 +241,5 @@ class WindowBehaviourTest : public QObject {
   }
 };
 
-QTEST_MAIN(WindowBehaviourTest)
-#include "window_behaviour_test.moc"
+QTEST_MAIN(WindowFieldsTest)
+#include "window_fields_test.moc"
