@@ -16,8 +16,8 @@ void EtchedFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QFontMetrics metrics = fontMetrics();
   // The line runs through the middle of the caption's height, as on an
-  // ordinary group frame.
-  const int line = caption_.isEmpty() ? 0 : metrics.height() / 2;
+  // ordinary group frame, also without a caption: frames side by side line up.
+  const int line = metrics.height() / 2;
   const QRect box(0, line, width() - 1, height() - line - 1);
   painter.setPen(palette().color(QPalette::Dark));
   painter.drawRect(box.adjusted(0, 0, -1, -1));
