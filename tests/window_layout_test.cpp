@@ -61,6 +61,13 @@ class WindowLayoutTest : public QObject {
       QCOMPARE(WindowFixture::Background(f_.Box(field)), QColor(255, 255, 255));
       QCOMPARE(WindowFixture::Foreground(f_.Box(field)), QColor(0, 0, 255));
     }
+    // The grid's captions on button face, its coordinates on the title-bar
+    // text colour, white here.
+    for (const char* caption : {"txtX(0)", "txtPoint(1)"}) {
+      QCOMPARE(WindowFixture::Background(f_.Get(caption)), ui::scheme::kButtonFace);
+    }
+    QCOMPARE(WindowFixture::Background(f_.Box(calc::txtY(7))), QColor(255, 255, 255));
+    QCOMPARE(WindowFixture::Foreground(f_.Box(calc::txtY(7))), QColor(0, 0, 255));
     // The point grid and the picture under it lie outside the client area.
     QVERIFY(!f_.window().rect().intersects(f_.Get("fraShape(5)")->geometry()));
     QVERIFY(!f_.window().rect().intersects(f_.Get("Picture2")->geometry()));

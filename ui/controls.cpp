@@ -14,35 +14,32 @@
 namespace ui {
 namespace {
 
-QWidget* Create(const ControlSpec& spec, QWidget* parent) {
-  const QString caption = QString::fromUtf8(spec.caption);
-  switch (spec.kind) {
+QWidget* Create(const ControlRow& row, QWidget* parent) {
+  const QString caption = QString::fromUtf8(row.caption);
+  switch (row.kind) {
     case ControlKind::Frame: {
       auto* frame = new EtchedFrame(caption, parent);
       SetCaptionColour(frame);
       return frame;
     }
     case ControlKind::PictureBox:
-      return new PictureBox(caption, (spec.flags & kNoBorder) == 0, parent);
+      return new PictureBox(caption, (row.flags & kNoBorder) == 0, parent);
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(caption, parent);
       box->setAlignment(Qt::AlignCenter);
       box->setCursorPosition(0);
-      const bool captionCell = (spec.flags & kCaptionCell) != 0;
-      const bool gridCell = (spec.flags & kPlain) != 0;
-      SetBoxColours(box,
-                    captionCell ? scheme::kButtonFace
-                    : gridCell  ? scheme::kTitleBarText
-                                : scheme::kWindow,
-                    kCaptionBlue);
+      QColor background = scheme::kWindow;
+      if ((row.flags & kCaptionCell) != 0) background = scheme::kButtonFace;
+      if ((row.flags & kCoordinateCell) != 0) background = scheme::kTitleBarText;
+      SetBoxColours(box, background, kCaptionBlue);
       return box;
     }
     case ControlKind::Label: {
       auto* label = new QLabel(caption, parent);
       label->setWordWrap(true);
       label->setAlignment(Qt::AlignTop |
-                          ((spec.flags & kCentred) != 0 ? Qt::AlignHCenter : Qt::AlignLeft));
-      label->setAutoFillBackground((spec.flags & kTransparent) == 0);
+                          ((row.flags & kCentred) != 0 ? Qt::AlignHCenter : Qt::AlignLeft));
+      label->setAutoFillBackground((row.flags & kTransparent) == 0);
       SetCaptionColour(label);
       return label;
     }
@@ -79,25 +76,25 @@ QPoint InnerOrigin(const QWidget* container) {
 
 void BuildControls(QWidget* window) {
   QHash<QString, QWidget*> containers;
-  for (const ControlSpec& spec : AllControls()) {
+  for (const ControlRow& row : AllControls()) {
     QWidget* parent = window;
-    if (spec.container != nullptr) {
-      parent = containers.value(QString::fromUtf8(spec.container));
-      if (parent == nullptr) qFatal("%s comes before its container %s", spec.name, spec.container);
+    if (row.container != nullptr) {
+      parent = containers.value(QString::fromUtf8(row.container));
+      if (parent == nullptr) qFatal("%s comes before its container %s", row.name, row.container);
     }
-    QWidget* control = Create(spec, parent);
-    control->setObjectName(QString::fromUtf8(spec.name));
+    QWidget* control = Create(row, parent);
+    control->setObjectName(QString::fromUtf8(row.name));
     const QPoint origin = InnerOrigin(parent);
-    control->setGeometry(origin.x() + Pixels(spec.left), origin.y() + Pixels(spec.top),
-                         Pixels(spec.width), Pixels(spec.height));
-    if ((spec.flags & kBold) != 0) {
+    control->setGeometry(origin.x() + Pixels(row.left), origin.y() + Pixels(row.top),
+                         Pixels(row.width), Pixels(row.height));
+    if ((row.flags & kBold) != 0) {
       QFont font = control->font();
       font.setBold(true);
       control->setFont(font);
     }
     // A hidden control keeps its text for the life of the window, out of sight.
-    control->setVisible((spec.flags & kHidden) == 0);
-    if (spec.kind == ControlKind::Frame || spec.kind == ControlKind::PictureBox) {
+    control->setVisible((row.flags & kHidden) == 0);
+    if (row.kind == ControlKind::Frame || row.kind == ControlKind::PictureBox) {
       containers.insert(control->objectName(), control);
     }
   }

@@ -10,7 +10,7 @@ constexpr char kPanelCaption[] = "Geometric Elements of Channel Sections";
 
 // The window's own controls, then what the frames hold. The sketches and the
 // formula panels lie on top of one another; one of each is shown at a time.
-constexpr ControlSpec kMainArea[] = {
+constexpr ControlRow kMainArea[] = {
     {K::Frame, "Frame1", nullptr, 120, 90, 2775, 2685, "Channel Shape", 0, 78},
     {K::PictureBox, "picShape(0)", nullptr, 3150, 150, 5385, 2685, ":/assets/rectangular.jpg", 0,
      70},
@@ -79,12 +79,12 @@ constexpr ControlSpec kMainArea[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> MainAreaControls() { return kMainArea; }
+std::span<const ControlRow> MainAreaControls() { return kMainArea; }
 
-std::vector<ControlSpec> AllControls() {
-  std::vector<ControlSpec> all(MainAreaControls().begin(), MainAreaControls().end());
+std::vector<ControlRow> AllControls() {
+  std::vector<ControlRow> all(MainAreaControls().begin(), MainAreaControls().end());
   all.insert(all.end(), SketchControls().begin(), SketchControls().end());
-  const std::vector<ControlSpec> grid = PointGridControls();
+  const std::vector<ControlRow> grid = PointGridControls();
   all.insert(all.end(), grid.begin(), grid.end());
   return all;
 }

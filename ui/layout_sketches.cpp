@@ -9,7 +9,7 @@ constexpr unsigned kOnSketch = kBold | kTransparent;
 // Each sketch carries the fields of its shape next to what they measure. The
 // fields a shape does not use are hidden but still hold their texts, which the
 // calculation reads.
-constexpr ControlSpec kSketches[] = {
+constexpr ControlRow kSketches[] = {
     // Rectangular
     {K::Label, "Label2(2)", "picShape(0)", 1590, 1080, 825, 285, "Depth (ft)", kOnSketch, 75},
     {K::TextBox, "txtDepth(0)", "picShape(0)", 1350, 1320, 1005, 285, "1", kBold, 72},
@@ -106,11 +106,11 @@ constexpr const char* kCellNames[3][8] = {
 
 }  // namespace
 
-std::span<const ControlSpec> SketchControls() { return kSketches; }
+std::span<const ControlRow> SketchControls() { return kSketches; }
 
-std::vector<ControlSpec> PointGridControls() {
+std::vector<ControlRow> PointGridControls() {
   constexpr int kLefts[] = {120, 1245, 2370};
-  std::vector<ControlSpec> cells;
+  std::vector<ControlRow> cells;
   for (int row = 0; row < 8; ++row) {
     const GridRow& r = kGridRows[row];
     const char* texts[] = {r.point, r.distance, r.elevation};
@@ -118,7 +118,7 @@ std::vector<ControlSpec> PointGridControls() {
       const bool caption = row == 0 || col == 0;
       cells.push_back({K::TextBox, kCellNames[col][row], "fraShape(5)", kLefts[col],
                        240 + 300 * row, 1005, 285, texts[col],
-                       kPlain | (caption ? kCaptionCell : 0u), r.tab + col});
+                       caption ? kCaptionCell : kCoordinateCell, r.tab + col});
     }
   }
   return cells;

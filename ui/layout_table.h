@@ -10,17 +10,17 @@ enum class ControlKind { Frame, PictureBox, TextBox, Label, OptionButton, CheckB
 // What a row of the layout says beyond kind, place and caption.
 enum ControlFlag : unsigned {
   kBold = 1u << 0,
-  kTransparent = 1u << 1,  // a label that lets the sketch behind it show through
-  kCentred = 1u << 2,      // a label whose lines are centred
-  kHidden = 1u << 3,       // exists and holds its text, but is never shown
-  kNoBorder = 1u << 4,     // a picture box drawn without its sunken border
-  kPlain = 1u << 5,        // a grid cell in the regular face
-  kCaptionCell = 1u << 6,  // a grid cell that is a caption: button-face background
+  kTransparent = 1u << 1,     // a label that lets the sketch behind it show through
+  kCentred = 1u << 2,         // a label whose lines are centred
+  kHidden = 1u << 3,          // exists and holds its text, but is never shown
+  kNoBorder = 1u << 4,        // a picture box drawn without its sunken border
+  kCaptionCell = 1u << 5,     // a caption in the point grid: button-face background
+  kCoordinateCell = 1u << 6,  // a point's coordinate: title-bar text background
 };
 
 // One control of the window. Places and sizes are in twips, measured from
 // the top-left corner of the container's inner area.
-struct ControlSpec {
+struct ControlRow {
   ControlKind kind;
   const char* name;       // the objectName, with its index: "txtDepth(3)"
   const char* container;  // objectName of the container; nullptr for the window
@@ -39,14 +39,14 @@ constexpr int Pixels(int twips) {
 }
 
 // The main area, the decorative pictures and the formula panels.
-std::span<const ControlSpec> MainAreaControls();
+std::span<const ControlRow> MainAreaControls();
 // The six sketches' fields, captions and point buttons.
-std::span<const ControlSpec> SketchControls();
+std::span<const ControlRow> SketchControls();
 // The point grid of the irregular section: captions, point numbers and the
 // fourteen coordinate cells.
-std::vector<ControlSpec> PointGridControls();
+std::vector<ControlRow> PointGridControls();
 
 // Every control, containers before what they contain.
-std::vector<ControlSpec> AllControls();
+std::vector<ControlRow> AllControls();
 
 }  // namespace ui
