@@ -1,12 +1,10 @@
-// The window's reactions to its start and to the user's clicks. None of them
-// reads or writes a field's text: they set display states, what is visible,
-// the check box, the focus and the window's size.
+// The window's reactions to its start and to the user's clicks. Apart from
+// "Calculate", which hands the sheet to the core, none of them reads or writes
+// a field's text: they set display states, what is visible, the check box, the
+// focus and the window's size.
 
-#include <QCheckBox>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include <array>
 #include <cmath>
 
 #include "calc/calculate.h"
