@@ -15,7 +15,7 @@ cached=$(sed -n 's/^CALC_WERROR:[A-Z]*=//p' "$sanitize_dir/CMakeCache.txt" 2>/de
 if [ ! -f "$sanitize_dir/build.ninja" ] || [ "$cached" != "$werror" ]; then
   cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$sanitize_flags" \
-    -DCALC_WERROR="$werror" -DCALC_BUILD_BENCHMARKS=OFF -DCALC_BUILD_FUZZER=ON
+    -DCALC_WERROR="$werror" -DCALC_BUILD_BENCHMARKS=OFF -DCALC_BUILD_FUZZER=ON -DCALC_BUILD_UI=OFF
 fi
 cmake --build "$sanitize_dir"
 

@@ -1,0 +1,158 @@
+// The choice of a calculation and of a shape, the formula box and the
+// window's sizes, driven through the window's controls.
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include "window_fixture.h"
+
+using calc::FieldState;
+using calc::Text1;
+using calc::txtDepth;
+
+class WindowChoicesTest : public QObject {
+  Q_OBJECT
+
+  WindowFixture f_;
+
+ private slots:
+  void initTestCase() { WindowFixture::SetUpProgram(); }
+  void init() { f_.Open(QTest::currentTestFunction()); }
+  void cleanup() {
+    QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
+    f_.Close();
+  }
+
+  void choosingACalculationColoursItsInputs_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text1");  // Text1(0..6)
+    QTest::addColumn<QString>("depth");  // the depth field of the shape
+    QTest::newRow("velocity and discharge") << 0 << 0 << "---II--"
+                                            << "I";
+    QTest::newRow("depth given velocity") << 0 << 1 << "---III-"
+                                          << "-";
+    QTest::newRow("depth given discharge") << 0 << 2 << "---II-I"
+                                           << "-";
+    QTest::newRow("slope given velocity") << 0 << 3 << "----II-"
+                                          << "I";
+    QTest::newRow("slope given discharge") << 0 << 4 << "----I-I"
+                                           << "I";
+    QTest::newRow("n given velocity") << 0 << 5 << "---I-I-"
+                                      << "I";
+    QTest::newRow("n given discharge") << 0 << 6 << "---I--I"
+                                       << "I";
+    QTest::newRow("depth given discharge on the trapezoid") << 2 << 2 << "---II-I"
+                                                            << "-";
+    QTest::newRow("depth given velocity on the irregular section") << 5 << 1 << "---III-"
+                                                                   << "-";
+  }
+  void choosingACalculationColoursItsInputs() {
+    QFETCH(int, shape);
+    QFETCH(int, mode);
+    QFETCH(QString, text1);
+    QFETCH(QString, depth);
+    if (shape != 0) f_.Click(ui::Indexed("optShape", shape));
+    f_.Click(ui::Indexed("optCalculate", mode));
+    QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), text1);
+    QCOMPARE(f_.StatesShown({txtDepth(shape)}), depth);
+    // Only the selected shape's depth field is touched.
+    for (int other = 0; other < 6; ++other) {
+      if (other != shape) QCOMPARE(f_.StateShown(txtDepth(other)), FieldState::Input);
+    }
+    QCOMPARE(f_.sheet().GetSelectedMode(), static_cast<calc::CalculationMode>(mode));
+  }
+
+  void aDepthFieldKeepsItsStateAcrossShapes() {
+    f_.Click("optShape(2)");
+    f_.Click("optCalculate(2)");
+    f_.Click("optShape(0)");
+    QCOMPARE(f_.StateShown(txtDepth(0)), FieldState::Input);
+    f_.Click("optShape(2)");
+    QCOMPARE(f_.StateShown(txtDepth(2)), FieldState::Inactive);
+    QVERIFY(f_.Get("picShape(2)")->isVisible());
+  }
+
+  void shapesAndTheFormulaBoxSetTheWindow_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("sketch");
+    QTest::addColumn<int>("panel");  // -1: none
+    QTest::addColumn<bool>("boxEnabled");
+    QTest::addColumn<bool>("boxTicked");
+    QTest::addColumn<QSize>("outer");  // twips
+    const QSize tall(8745, 9000), low(8745, 6480), wide(12600, 6480);
+    for (int s = 0; s < 5; ++s) {
+      QTest::addRow("regular shape %d, ticked", s)
+          << QStringList{ui::Indexed("optShape", s)} << s << s << true << true << tall;
+    }
+    QTest::newRow("the shape already chosen")
+        << QStringList{"optShape(0)", "optShape(0)"} << 0 << 0 << true << true << tall;
+    QTest::newRow("irregular: wide, box greyed and clear")
+        << QStringList{"optShape(5)"} << 5 << -1 << false << false << wide;
+    QTest::newRow("irregular, then circular: the tick is not given back")
+        << QStringList{"optShape(5)", "optShape(3)"} << 3 << -1 << true << false << low;
+    QTest::newRow("irregular, circular, then ticked")
+        << QStringList{"optShape(5)", "optShape(3)", "chkFormulae"} << 3 << 3 << true << true
+        << tall;
+    QTest::newRow("parabolic, unticked")
+        << QStringList{"optShape(4)", "chkFormulae"} << 4 << -1 << true << false << low;
+    QTest::newRow("parabolic, unticked and ticked again")
+        << QStringList{"optShape(4)", "chkFormulae", "chkFormulae"} << 4 << 4 << true << true
+        << tall;
+    QTest::newRow("unticked, then irregular")
+        << QStringList{"chkFormulae", "optShape(5)"} << 5 << -1 << false << false << wide;
+  }
+  void shapesAndTheFormulaBoxSetTheWindow() {
+    QFETCH(QStringList, clicks);
+    QFETCH(int, sketch);
+    QFETCH(int, panel);
+    QFETCH(bool, boxEnabled);
+    QFETCH(bool, boxTicked);
+    QFETCH(QSize, outer);
+    for (const QString& name : clicks) f_.Click(name);
+    for (int i = 0; i < 6; ++i)
+      QCOMPARE(f_.Get(ui::Indexed("picShape", i))->isVisible(), i == sketch);
+    for (int i = 0; i < 5; ++i)
+      QCOMPARE(f_.Get(ui::Indexed("fraFormulae", i))->isVisible(), i == panel);
+    const auto* box = f_.Get<QCheckBox>("chkFormulae");
+    QCOMPARE(box->isEnabled(), boxEnabled);
+    QCOMPARE(box->isChecked(), boxTicked);
+    QCOMPARE(f_.sheet().FormulaBoxTicked(), boxTicked);
+    QCOMPARE(f_.sheet().FormulaBoxEnabled(), boxEnabled);
+    QCOMPARE_OUTER_SIZE(f_, outer.width(), outer.height());
+    // The point grid is in view exactly when the window is wide.
+    const QRect grid = f_.Get("fraShape(5)")->geometry();
+    QCOMPARE(f_.window().rect().contains(grid), sketch == 5);
+    // No field changes state on a shape or formula click.
+    QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), QStringLiteral("---II--"));
+  }
+
+  void aMaximisedWindowTakesItsSizeWhenRestored_data() {
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("maximised") << false;
+    QTest::newRow("minimised") << true;
+  }
+  void aMaximisedWindowTakesItsSizeWhenRestored() {
+    QFETCH(bool, minimise);
+    if (minimise) {
+      f_.window().showMinimized();
+      QTRY_VERIFY(f_.window().isMinimized());
+      // Chosen from code: a minimised window cannot be clicked.
+      f_.Get<QRadioButton>("optShape(5)")->click();
+    } else {
+      f_.window().showMaximized();
+      QTRY_VERIFY(f_.window().isMaximized());
+      const QSize maximised = f_.window().size();
+      f_.Click("optShape(5)");
+      QCOMPARE(f_.window().size(), maximised);
+      QVERIFY(f_.window().isMaximized());
+    }
+    f_.window().showNormal();
+    QCOMPARE_OUTER_SIZE(f_, 12600, 6480);
+  }
+};
+
+QTEST_MAIN(WindowChoicesTest)
+#include "window_choices_test.moc"

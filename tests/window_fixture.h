@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QList>
+#include <QTest>
+#include <QWindow>
+#include <chrono>
+#include <memory>
+
+#include "calc/field.h"
+#include "ui/controls.h"
+#include "ui/frm_tarvel.h"
+#include "ui/layout_table.h"
+#include "ui/look.h"
+#include "ui/outer_size.h"
+#include "watchdog.h"
+
+// One window per test, opened and shown as the program opens it, driven
+// through its controls by objectName.
+class WindowFixture {
+ public:
+  // Before any widget exists, as the program does it.
+  static void SetUpProgram() { ui::ApplyLook(*qApp); }
+
+  void Open(const char* test) {
+    watchdog_.Arm(test, std::chrono::seconds(30));
+    window_ = std::make_unique<ui::frmTarvel>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+  void Close() {
+    window_.reset();
+    watchdog_.Disarm();
+  }
+
+  ui::frmTarvel& window() { return *window_; }
+  calc::CalculatorSheet& sheet() { return window_->sheet(); }
+
+  template <class Control>
+  Control* Get(const QString& name) const {
+    return window_->findChild<Control*>(name);
+  }
+  QWidget* Get(const QString& name) const { return Get<QWidget>(name); }
+  QLineEdit* Box(calc::FieldRef field) const {
+    return Get<QLineEdit>(QString::fromStdString(calc::FieldName(field)));
+  }
+
+  // A click where the user would make it: on the mark of an option or check
+  // box, in the middle of a command button.
+  void Click(const QString& name) const {
+    auto* button = Get<QAbstractButton>(name);
+    QVERIFY2(button != nullptr, qPrintable(name));
+    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(name + " cannot be clicked"));
+    const bool mark = button->inherits("QRadioButton") || button->inherits("QCheckBox");
+    const QPoint at = mark ? QPoint(7, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  // Replaces the box's text by typing, as a user does: click, select all, type.
+  static void Type(QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+      QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+      QTest::keyClicks(box, text);
+    }
+  }
+
+  // Where the platform reports a frame, the window's outer size must be the
+  // one asked for; where it reports none, the client area must be what the
+  // assumed frame leaves of it. Empty when it is so.
+  QString SizeProblem(int widthTwips, int heightTwips) const {
+    const QSize outer(ui::Pixels(widthTwips), ui::Pixels(heightTwips));
+    const QMargins frame = window_->windowHandle()->frameMargins();
+    QSize seen = window_->frameGeometry().size();
+    QSize expected = outer;
+    if (frame.isNull()) {
+      const QMargins f = ui::OuterSize::kAssumedFrame;
+      seen = window_->size();
+      expected = outer - QSize(f.left() + f.right(), f.top() + f.bottom());
+    }
+    if (seen == expected) return {};
+    return QStringLiteral("size %1 x %2, expected %3 x %4")
+        .arg(seen.width())
+        .arg(seen.height())
+        .arg(expected.width())
+        .arg(expected.height());
+  }
+
+  static QColor Background(const QWidget* box) { return box->palette().color(QPalette::Base); }
+  static QColor Foreground(const QWidget* box) { return box->palette().color(QPalette::Text); }
+
+  calc::FieldState StateShown(calc::FieldRef field) const {
+    const QLineEdit* box = Box(field);
+    for (calc::FieldState s :
+         {calc::FieldState::Input, calc::FieldState::Result, calc::FieldState::Inactive}) {
+      const ui::StateColours c = ui::ColoursOf(s);
+      if (WindowFixture::Background(box) == c.background &&
+          WindowFixture::Foreground(box) == c.text) {
+        return s;
+      }
+    }
+    qFatal("%s shows colours of no state", calc::FieldName(field).c_str());
+  }
+  // "I" for Input, "R" for Result, "-" for Inactive, one letter a field.
+  QString StatesShown(const QList<calc::FieldRef>& fields) const {
+    QString letters;
+    for (calc::FieldRef field : fields) {
+      const calc::FieldState s = StateShown(field);
+      letters += s == calc::FieldState::Input ? 'I' : s == calc::FieldState::Result ? 'R' : '-';
+    }
+    return letters;
+  }
+  static QList<calc::FieldRef> Text1Fields() {
+    using calc::Text1;
+    return {Text1(0), Text1(1), Text1(2), Text1(3), Text1(4), Text1(5), Text1(6)};
+  }
+
+ private:
+  Watchdog watchdog_;
+  std::unique_ptr<ui::frmTarvel> window_;
+};
+
+#define QCOMPARE_OUTER_SIZE(fixture, w, h) \
+  QTRY_VERIFY2((fixture).SizeProblem(w, h).isEmpty(), qPrintable((fixture).SizeProblem(w, h)))

@@ -1,0 +1,209 @@
+// The window as it opens: controls, captions, faces, colours, pictures and
+// the start size.
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "ui/widgets.h"
+#include "window_fixture.h"
+
+using calc::Text1;
+using calc::txtDepth;
+using calc::txtWidth;
+
+class WindowLayoutTest : public QObject {
+  Q_OBJECT
+
+  WindowFixture f_;
+
+ private slots:
+  void initTestCase() { WindowFixture::SetUpProgram(); }
+  void init() { f_.Open(QTest::currentTestFunction()); }
+  void cleanup() { f_.Close(); }
+
+  void opensInTheStateOfTheFirstCalculationOnTheRectangle() {
+    QCOMPARE(f_.window().windowTitle(), QStringLiteral(" Manning Equation"));
+    QCOMPARE(f_.window().objectName(), QStringLiteral("frmTarvel"));
+    QVERIFY(f_.Get<QRadioButton>("optShape(0)")->isChecked());
+    QVERIFY(f_.Get<QRadioButton>("optCalculate(0)")->isChecked());
+    QVERIFY(f_.Get<QCheckBox>("chkFormulae")->isChecked());
+    QVERIFY(f_.Get<QCheckBox>("chkFormulae")->isEnabled());
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(f_.Get(ui::Indexed("picShape", i))->isVisible(), i == 0);
+    }
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(f_.Get(ui::Indexed("fraFormulae", i))->isVisible(), i == 0);
+    }
+    QCOMPARE_OUTER_SIZE(f_, 8745, 9000);
+
+    // Slope and n are the given quantities; the texts of the others are
+    // there but cannot be read.
+    const ui::StateColours input = ui::ColoursOf(calc::FieldState::Input);
+    const ui::StateColours inactive = ui::ColoursOf(calc::FieldState::Inactive);
+    const char* texts[] = {"Text1", "Text1", "Text1", "0.1", "0.035", "2.0", "1.0"};
+    for (int i = 0; i <= 6; ++i) {
+      const QLineEdit* box = f_.Box(Text1(i));
+      QCOMPARE(box->text(), QString::fromUtf8(texts[i]));
+      const ui::StateColours& want = (i == 3 || i == 4) ? input : inactive;
+      QCOMPARE(WindowFixture::Background(box), want.background);
+      QCOMPARE(WindowFixture::Foreground(box), want.text);
+    }
+    QCOMPARE(input.background, QColor(255, 255, 255));
+    QCOMPARE(input.text, QColor(0, 0, 255));
+    QCOMPARE(inactive.background, inactive.text);
+    for (calc::FieldRef field : {txtDepth(0), txtWidth(0)}) {
+      QCOMPARE(WindowFixture::Background(f_.Box(field)), QColor(255, 255, 255));
+      QCOMPARE(WindowFixture::Foreground(f_.Box(field)), QColor(0, 0, 255));
+    }
+    // The grid's captions on button face, its coordinates on the title-bar
+    // text colour, white here.
+    for (const char* caption : {"txtX(0)", "txtPoint(1)"}) {
+      QCOMPARE(WindowFixture::Background(f_.Get(caption)), ui::scheme::kButtonFace);
+    }
+    QCOMPARE(WindowFixture::Background(f_.Box(calc::txtY(7))), QColor(255, 255, 255));
+    QCOMPARE(WindowFixture::Foreground(f_.Box(calc::txtY(7))), QColor(0, 0, 255));
+    // The point grid and the picture under it lie outside the client area.
+    QVERIFY(!f_.window().rect().intersects(f_.Get("fraShape(5)")->geometry()));
+    QVERIFY(!f_.window().rect().intersects(f_.Get("Picture2")->geometry()));
+  }
+
+  void opensCentredOnTheScreen() {
+    const QRect screen = f_.window().screen()->availableGeometry();
+    QTRY_VERIFY((f_.window().frameGeometry().center() - screen.center()).manhattanLength() <= 2);
+  }
+
+  void showsStateColoursExactly_data() {
+    QTest::addColumn<calc::FieldState>("state");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("input: white behind blue")
+        << calc::FieldState::Input << QColor(255, 255, 255) << QColor(0, 0, 255);
+    QTest::newRow("result: lavender behind blue")
+        << calc::FieldState::Result << QColor(204, 204, 255) << QColor(0, 0, 255);
+    QTest::newRow("inactive: button face on button face")
+        << calc::FieldState::Inactive << ui::scheme::kButtonFace << ui::scheme::kButtonFace;
+  }
+  void showsStateColoursExactly() {
+    QFETCH(calc::FieldState, state);
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    // Only the window shows the state: it follows the sheet at once.
+    f_.sheet().SetFieldState(txtWidth(0), state);
+    QCOMPARE(WindowFixture::Background(f_.Box(txtWidth(0))), background);
+    QCOMPARE(WindowFixture::Foreground(f_.Box(txtWidth(0))), text);
+  }
+
+  void usesTheWindowFaceAndTheLongestCaptionsFit() {
+    const QFontInfo face(f_.Get("optCalculate(6)")->font());
+    const QString family = face.family();
+    QVERIFY2(family == "MS Sans Serif" || family == "Liberation Sans", qPrintable(family));
+    QCOMPARE(face.pixelSize(), 11);
+    QVERIFY(QFontInfo(f_.Box(Text1(0))->font()).bold());
+
+    // Every option and check box shows its whole caption on its one line.
+    const auto buttons = f_.window().findChildren<QAbstractButton*>();
+    for (const QAbstractButton* b : buttons) {
+      if (!b->inherits("QRadioButton") && !b->inherits("QCheckBox")) continue;
+      QStyleOptionButton option;
+      option.initFrom(b);
+      option.text = b->text();
+      const QStyle::SubElement contents = b->inherits("QRadioButton")
+                                              ? QStyle::SE_RadioButtonContents
+                                              : QStyle::SE_CheckBoxContents;
+      const QRect room = b->style()->subElementRect(contents, &option, b);
+      const int needed = b->fontMetrics().horizontalAdvance(b->text());
+      QVERIFY2(needed <= room.width(), qPrintable(QStringLiteral("%1: %2 pixels in %3")
+                                                      .arg(b->objectName())
+                                                      .arg(needed)
+                                                      .arg(room.width())));
+    }
+    // Every label's caption, broken into lines, fits its box. The face's lines
+    // end in one row of pixels below its deepest descender, which a label may
+    // cut off: "Diameter (ft)" takes two lines of 13 pixels in 25.
+    for (const QLabel* label : f_.window().findChildren<QLabel*>()) {
+      const QRect needed = label->fontMetrics().boundingRect(
+          QRect(0, 0, label->width(), 1000), Qt::TextWordWrap | label->alignment(), label->text());
+      QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height() + 1,
+               qPrintable(QStringLiteral("%1: %2 x %3 in %4 x %5")
+                              .arg(label->objectName())
+                              .arg(needed.width())
+                              .arg(needed.height())
+                              .arg(label->width())
+                              .arg(label->height())));
+    }
+  }
+
+  void placesControlsInTwipsFromTheirContainersInnerArea_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("inWindow");  // pixels, from the client area's corner
+    QTest::newRow("a frame on the window") << "Frame2" << QRect(8, 198, 185, 191);
+    QTest::newRow("an option in its frame") << "optCalculate(6)" << QRect(16, 360, 159, 21);
+    QTest::newRow("a field in its frame") << "Text1(6)" << QRect(340, 358, 127, 19);
+    QTest::newRow("a field inside a sunken sketch") << "txtDepth(3)" << QRect(478, 114, 67, 19);
+    QTest::newRow("a point button on the irregular sketch")
+        << "cmdPoints(6)" << QRect(524, 18, 21, 23);
+    QTest::newRow("a grid cell in its frame") << "txtY(7)" << QRect(742, 164, 67, 19);
+    QTest::newRow("the borderless picture") << "Picture1" << QRect(482, 198, 87, 87);
+  }
+  void placesControlsInTwipsFromTheirContainersInnerArea() {
+    QFETCH(QString, name);
+    QFETCH(QRect, inWindow);
+    const QWidget* control = f_.Get(name);
+    QVERIFY(control != nullptr);
+    const QRect seen(control->mapTo(&f_.window(), QPoint(0, 0)), control->size());
+    QCOMPARE(seen, inWindow);
+  }
+
+  void drawsEachPictureAtItsSize_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("rectangular sketch") << "picShape(0)" << QSize(355, 175);
+    QTest::newRow("triangular sketch") << "picShape(1)" << QSize(355, 175);
+    QTest::newRow("trapezoidal sketch") << "picShape(2)" << QSize(355, 175);
+    QTest::newRow("circular sketch") << "picShape(3)" << QSize(355, 159);
+    QTest::newRow("parabolic sketch") << "picShape(4)" << QSize(355, 171);
+    QTest::newRow("irregular sketch") << "picShape(5)" << QSize(355, 174);
+    QTest::newRow("rain over the drains") << "Picture1" << QSize(609, 389);
+    QTest::newRow("stream and drop structure") << "Picture2" << QSize(233, 178);
+  }
+  void drawsEachPictureAtItsSize() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const auto* box = f_.Get<ui::PictureBox>(name);
+    QVERIFY(box != nullptr);
+    QVERIFY(!box->picture().isNull());
+    QCOMPARE(box->picture().size(), size);
+  }
+
+  void hiddenFieldsKeepTheirTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("rectangle's side slope") << "Text2(0)"
+                                            << "0";
+    QTest::newRow("circle's side slope") << "Text2(3)"
+                                         << "0";
+    QTest::newRow("triangle's width") << "txtWidth(1)"
+                                      << "4";
+    QTest::newRow("irregular section's width") << "txtWidth(5)"
+                                               << "4";
+  }
+  void hiddenFieldsKeepTheirTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    f_.Click("optShape(5)");
+    f_.Click("optShape(3)");
+    f_.Click("optShape(1)");
+    const auto* box = f_.Get<QLineEdit>(name);
+    QVERIFY(box->isHidden());
+    QCOMPARE(box->text(), text);
+  }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"

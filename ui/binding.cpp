@@ -1,0 +1,102 @@
+#include "ui/binding.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "ui/controls.h"
+#include "ui/look.h"
+
+namespace ui {
+
+using calc::FieldArray;
+using calc::FieldRef;
+
+SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
+    : sheet_(sheet), formulae_(Find<QCheckBox>(window, "chkFormulae")) {
+  for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth,
+                           FieldArray::Text2, FieldArray::txtX, FieldArray::txtY}) {
+    const calc::IndexRange range = calc::IndexRangeOf(array);
+    for (int i = range.first; i <= range.last; ++i) {
+      const FieldRef field{array, i};
+      auto* box = Find<QLineEdit>(window, QString::fromStdString(calc::FieldName(field)));
+      bound_.push_back({field, box});
+    }
+  }
+  for (const Bound& b : bound_) {
+    ShowText(b);
+    // The point grid keeps the colours the layout gives it: its cells have no
+    // display state of their own to show.
+    if (b.field.array != FieldArray::txtX && b.field.array != FieldArray::txtY) ShowState(b);
+    // textEdited, not textChanged: only what the user types goes to the sheet,
+    // never the texts the sheet itself puts into the box.
+    connect(b.box, &QLineEdit::textEdited, this, [this, field = b.field](const QString& text) {
+      sheet_.SetText(field, text.toStdString());
+    });
+  }
+  sheet_.SetFieldObserver([this](FieldRef field, calc::FieldChange change) {
+    const Bound* b = BoundOf(field);
+    if (b == nullptr) return;
+    if (change == calc::FieldChange::Text) {
+      ShowText(*b);
+    } else {
+      ShowState(*b);
+    }
+  });
+
+  for (int i = 0; i < calc::kShapeCount; ++i) {
+    auto* option = Find<QRadioButton>(window, Indexed("optShape", i));
+    const auto shape = static_cast<calc::ChannelShape>(i);
+    option->setChecked(sheet_.IsShapeOptionSelected(shape));
+    connect(option, &QRadioButton::toggled, this,
+            [this, shape](bool on) { sheet_.SetShapeOption(shape, on); });
+  }
+  for (int i = 0; i < calc::kModeCount; ++i) {
+    auto* option = Find<QRadioButton>(window, Indexed("optCalculate", i));
+    const auto mode = static_cast<calc::CalculationMode>(i);
+    option->setChecked(sheet_.IsModeOptionSelected(mode));
+    connect(option, &QRadioButton::toggled, this,
+            [this, mode](bool on) { sheet_.SetModeOption(mode, on); });
+  }
+  formulae_->setChecked(sheet_.FormulaBoxTicked());
+  formulae_->setEnabled(sheet_.FormulaBoxEnabled());
+  connect(formulae_, &QCheckBox::toggled, this,
+          [this](bool on) { sheet_.SetFormulaBoxTicked(on); });
+}
+
+SheetBinding::~SheetBinding() { sheet_.SetFieldObserver(nullptr); }
+
+const SheetBinding::Bound* SheetBinding::BoundOf(FieldRef field) const {
+  for (const Bound& b : bound_) {
+    if (b.field == field) return &b;
+  }
+  return nullptr;
+}
+
+QLineEdit* SheetBinding::Box(FieldRef field) const {
+  const Bound* b = BoundOf(field);
+  return b != nullptr ? b->box : nullptr;
+}
+
+void SheetBinding::SetFormulaBoxEnabled(bool enabled) {
+  formulae_->setEnabled(enabled);
+  sheet_.SetFormulaBoxEnabled(enabled);
+}
+
+void SheetBinding::SetFormulaBoxTicked(bool ticked) { formulae_->setChecked(ticked); }
+
+void SheetBinding::ShowText(const Bound& b) {
+  const QString text = QString::fromStdString(sheet_.Text(b.field));
+  if (b.box->text() == text) return;
+  b.box->setText(text);
+  // A number longer than its box shows its beginning, sign and leading digits.
+  b.box->setCursorPosition(0);
+}
+
+void SheetBinding::ShowState(const Bound& b) {
+  const StateColours colours = ColoursOf(sheet_.State(b.field));
+  SetBoxColours(b.box, colours.background, colours.text);
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "calc/calculator_sheet.h"
+
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+
+// Ties the window's text boxes, option buttons and formula check box to the
+// sheet, both ways. What the user types goes to the sheet as it is typed; what
+// the sheet changes (a calculation's result, a field's state) shows in the box
+// at once, without repainting until control returns to the event loop.
+class SheetBinding : public QObject {
+ public:
+  SheetBinding(calc::CalculatorSheet& sheet, QWidget* window);
+  ~SheetBinding() override;
+  SheetBinding(const SheetBinding&) = delete;
+  SheetBinding& operator=(const SheetBinding&) = delete;
+
+  QLineEdit* Box(calc::FieldRef field) const;
+  // Enables or disables the formula check box, on the window and in the sheet.
+  void SetFormulaBoxEnabled(bool enabled);
+  // Ticks or clears the formula check box; a change of the tick is told to
+  // whoever follows the box's toggled signal, as a user's click would be.
+  void SetFormulaBoxTicked(bool ticked);
+
+ private:
+  struct Bound {
+    calc::FieldRef field;
+    QLineEdit* box;
+  };
+  const Bound* BoundOf(calc::FieldRef field) const;
+  void ShowText(const Bound& bound);
+  void ShowState(const Bound& bound);
+
+  calc::CalculatorSheet& sheet_;
+  std::vector<Bound> bound_;
+  QCheckBox* formulae_;
+};
+
+}  // namespace ui

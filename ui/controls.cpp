@@ -1,0 +1,103 @@
+#include "ui/controls.h"
+
+#include <QCheckBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/layout_table.h"
+#include "ui/look.h"
+#include "ui/widgets.h"
+
+namespace ui {
+namespace {
+
+QWidget* Create(const ControlRow& row, QWidget* parent) {
+  const QString caption = QString::fromUtf8(row.caption);
+  switch (row.kind) {
+    case ControlKind::Frame: {
+      auto* frame = new EtchedFrame(caption, parent);
+      SetCaptionColour(frame);
+      return frame;
+    }
+    case ControlKind::PictureBox:
+      return new PictureBox(caption, (row.flags & kNoBorder) == 0, parent);
+    case ControlKind::TextBox: {
+      auto* box = new QLineEdit(caption, parent);
+      box->setAlignment(Qt::AlignCenter);
+      box->setCursorPosition(0);
+      QColor background = scheme::kWindow;
+      if ((row.flags & kCaptionCell) != 0) background = scheme::kButtonFace;
+      if ((row.flags & kCoordinateCell) != 0) background = scheme::kTitleBarText;
+      SetBoxColours(box, background, kCaptionBlue);
+      return box;
+    }
+    case ControlKind::Label: {
+      auto* label = new QLabel(caption, parent);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignTop |
+                          ((row.flags & kCentred) != 0 ? Qt::AlignHCenter : Qt::AlignLeft));
+      label->setAutoFillBackground((row.flags & kTransparent) == 0);
+      SetCaptionColour(label);
+      return label;
+    }
+    case ControlKind::OptionButton: {
+      auto* option = new QRadioButton(caption, parent);
+      SetCaptionColour(option);
+      return option;
+    }
+    case ControlKind::CheckBox: {
+      auto* check = new QCheckBox(caption, parent);
+      SetCaptionColour(check);
+      return check;
+    }
+    case ControlKind::CommandButton: {
+      auto* button = new QPushButton(caption, parent);
+      // Neither Enter nor Esc presses a button of this window.
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+// Where a container's inner area begins inside it.
+QPoint InnerOrigin(const QWidget* container) {
+  if (const auto* picture = dynamic_cast<const PictureBox*>(container)) {
+    return {picture->borderWidth(), picture->borderWidth()};
+  }
+  return {0, 0};
+}
+
+}  // namespace
+
+void BuildControls(QWidget* window) {
+  QHash<QString, QWidget*> containers;
+  for (const ControlRow& row : AllControls()) {
+    QWidget* parent = window;
+    if (row.container != nullptr) {
+      parent = containers.value(QString::fromUtf8(row.container));
+      if (parent == nullptr) qFatal("%s comes before its container %s", row.name, row.container);
+    }
+    QWidget* control = Create(row, parent);
+    control->setObjectName(QString::fromUtf8(row.name));
+    const QPoint origin = InnerOrigin(parent);
+    control->setGeometry(origin.x() + Pixels(row.left), origin.y() + Pixels(row.top),
+                         Pixels(row.width), Pixels(row.height));
+    if ((row.flags & kBold) != 0) {
+      QFont font = control->font();
+      font.setBold(true);
+      control->setFont(font);
+    }
+    // A hidden control keeps its text for the life of the window, out of sight.
+    control->setVisible((row.flags & kHidden) == 0);
+    if (row.kind == ControlKind::Frame || row.kind == ControlKind::PictureBox) {
+      containers.insert(control->objectName(), control);
+    }
+  }
+}
+
+}  // namespace ui
