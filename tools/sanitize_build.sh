@@ -11,12 +11,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 sanitize_dir=build-sanitize
 sanitize_flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 sanitize_flags+=" -fsanitize=fuzzer-no-link"
-cached=$(sed -n 's/^CALC_WERROR:[A-Z]*=//p' "$sanitize_dir/CMakeCache.txt" 2>/dev/null || true)
-if [ ! -f "$sanitize_dir/build.ninja" ] || [ "$cached" != "$werror" ]; then
-  cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$sanitize_flags" \
-    -DCALC_WERROR="$werror" -DCALC_BUILD_BENCHMARKS=OFF -DCALC_BUILD_FUZZER=ON -DCALC_BUILD_UI=OFF
-fi
+# Configured every time (a second or so): the options must hold whatever an
+# earlier configuration left in the cache.
+cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$sanitize_flags" \
+  -DCALC_WERROR="$werror" -DCALC_BUILD_BENCHMARKS=OFF -DCALC_BUILD_FUZZER=ON \
+  -DCALC_BUILD_UI=OFF >/dev/null
 cmake --build "$sanitize_dir"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
