@@ -4,6 +4,7 @@
 
 #include "calc/checked_arithmetic.h"
 #include "calc/depth_search.h"
+#include "calc/flow_steps.h"
 #include "calc/stop_messages.h"
 
 namespace calc {
@@ -45,27 +46,9 @@ float ManningNFromManning(const CalculatorSheet& s) {
   return c.Store(c.Div(1.0, inverse));
 }
 
-float DischargeFromVelocity(const CalculatorSheet& s) {
-  constexpr Checked c{StopReason::DischargeFromVelocity};
-  return c.Store(static_cast<double>(s.Velocity) * s.Area);
-}
-
-float VelocityFromDischarge(const CalculatorSheet& s) {
-  constexpr Checked c{StopReason::VelocityFromDischarge};
-  return c.Store(c.Div(s.Discharge, s.Area));
-}
-
 float SlopePercent(const CalculatorSheet& s) {
   constexpr Checked c{StopReason::SlopePercent};
   return c.Store(static_cast<double>(s.Slope) * kPercent);
-}
-
-float GivenVelocity(const CalculatorSheet& s) {
-  return Checked{StopReason::ReadVelocity}.Store(s.ReadNumber(Text1(5)));
-}
-
-float GivenDischarge(const CalculatorSheet& s) {
-  return Checked{StopReason::ReadDischarge}.Store(s.ReadNumber(Text1(6)));
 }
 
 void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& trials) {

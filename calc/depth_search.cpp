@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/checked_arithmetic.h"
+#include "calc/flow_steps.h"
 
 // The depth is found by marching trial depths with a step that is undone and
 // halved when the tested quantity crosses its target: first the critical
@@ -92,9 +93,9 @@ void DepthSearch::Run() {
 void DepthSearch::ReadGivenValue() {
   float given;
   if (by_discharge_) {
-    given = s_.Discharge = Checked{StopReason::ReadDischarge}.Store(s_.ReadNumber(Text1(6)));
+    given = s_.Discharge = GivenDischarge(s_);
   } else {
-    given = s_.Velocity = Checked{StopReason::ReadVelocity}.Store(s_.ReadNumber(Text1(5)));
+    given = s_.Velocity = GivenVelocity(s_);
   }
   // No depth carries a flow of 0 or one that runs backwards.
   if (!(given > 0)) throw CalculationStop(StopReason::GivenValueNotPositive, FaultKind::None);
@@ -185,10 +186,7 @@ bool DepthSearch::MarchDownwards(float& normal_depth) {
 }
 
 void DepthSearch::ShowDepth(float normal_depth) {
-  if (!by_discharge_) {
-    constexpr Checked c{StopReason::DischargeFromVelocity};
-    s_.Discharge = c.Store(static_cast<double>(s_.Area) * s_.Velocity);
-  }
+  if (!by_discharge_) s_.Discharge = DischargeFromVelocity(s_);
   s_.Depth = normal_depth;
   s_.ShowResult(DepthField(), s_.Depth);
   if (by_discharge_) {
@@ -215,10 +213,7 @@ void DepthSearch::Trial(float depth) {
     s_.WriteDouble(txtWidth(shape_), c.Sqrt(static_cast<double>(depth) * s_.ParabolaK));
   }
   s_.GetGeometry(shape_);
-  if (by_discharge_) {
-    constexpr Checked c{StopReason::VelocityFromDischarge};
-    s_.Velocity = c.Store(c.Div(s_.Discharge, s_.Area));
-  }
+  if (by_discharge_) s_.Velocity = VelocityFromDischarge(s_);
 }
 
 float DepthSearch::SquaredFroudeNumber() const {
