@@ -25,7 +25,7 @@ fi
 # Renders one drawing at a scale (1 or 2) into a JPEG. Transparent parts come
 # out white, the colour of the air in every drawing.
 render() {
-  local svg=$1 scale=$2 output=$3 png
+  local svg=$1 scale=$2 output=$3
   png=$(mktemp --suffix=.png)
   # At zoom 1 a drawing comes out at the width and height of its <svg>
   # element, which are in pixels.
@@ -33,8 +33,12 @@ render() {
   convert "$png" -background white -alpha remove -alpha off -strip \
     -sampling-factor 4:4:4 -quality "$quality" "$output"
   rm -f "$png"
+  png=""
   echo "$output $(identify -format '%wx%h' "$output")"
 }
+
+png=""
+trap 'rm -f "$png"' EXIT
 
 shopt -s nullglob
 for svg in assets/*.svg; do
