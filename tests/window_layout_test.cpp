@@ -2,13 +2,16 @@
 // the start size.
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFontInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <utility>
 
 #include "ui/widgets.h"
 #include "window_fixture.h"
@@ -178,7 +181,34 @@ class WindowLayoutTest : public QObject {
     const auto* box = f_.Get<ui::PictureBox>(name);
     QVERIFY(box != nullptr);
     QVERIFY(!box->picture().isNull());
-    QCOMPARE(box->picture().size(), size);
+    QCOMPARE(box->picture().deviceIndependentSize().toSize(), size);
+  }
+
+  // Every picture is built into the program twice: at its size, and at twice
+  // its size for screens at 200 %.
+  void carriesEachPictureAtOnceAndTwiceItsSize_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("rectangular sketch") << "rectangular" << QSize(355, 175);
+    QTest::newRow("triangular sketch") << "triangular" << QSize(355, 175);
+    QTest::newRow("trapezoidal sketch") << "trapezoidal" << QSize(355, 175);
+    QTest::newRow("circular sketch") << "circular" << QSize(355, 159);
+    QTest::newRow("parabolic sketch") << "parabolic" << QSize(355, 171);
+    QTest::newRow("irregular sketch") << "irregular" << QSize(355, 174);
+    QTest::newRow("rain over the drains") << "rain" << QSize(609, 389);
+    QTest::newRow("stream and drop structure") << "stream" << QSize(233, 178);
+  }
+  void carriesEachPictureAtOnceAndTwiceItsSize() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    for (const auto& [suffix, scale] : {std::pair{"", 1}, std::pair{"@2x", 2}}) {
+      const QString file = QStringLiteral(":/assets/%1%2.jpg").arg(name, suffix);
+      QVERIFY2(QFile::exists(file), qPrintable(file + " is not in the program"));
+      QImageReader reader(file);
+      const QImage image = reader.read();
+      QVERIFY2(!image.isNull(), qPrintable(file + ": " + reader.errorString()));
+      QCOMPARE(image.size(), size * scale);
+    }
   }
 
   void hiddenFieldsKeepTheirTexts_data() {

@@ -116,20 +116,18 @@ void ApplyLook(QApplication& app) {
 }
 
 void DrawSunkenBorder(QPainter& painter, const QRect& rect, const QPalette& palette) {
+  // Filled one-unit strips, not lines: a line's pen is centred on its
+  // coordinate, and on a screen above 100 % its lower half falls a pixel
+  // inside the box, onto the picture or text it surrounds.
   auto bevel = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
   };
-  painter.save();
-  const QRect outer = rect.adjusted(0, 0, -1, -1);
-  bevel(outer, palette.color(QPalette::Dark), palette.color(QPalette::Light));
-  bevel(outer.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow),
+  bevel(rect, palette.color(QPalette::Dark), palette.color(QPalette::Light));
+  bevel(rect.adjusted(1, 1, -1, -1), palette.color(QPalette::Shadow),
         palette.color(QPalette::Midlight));
-  painter.restore();
 }
 
 void SetCaptionColour(QWidget* control) {

@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QtGlobal>
 
@@ -31,10 +32,45 @@ void EtchedFrame::paintEvent(QPaintEvent*) {
   painter.drawText(text.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption_);
 }
 
+namespace {
+
+// "<name>@2x.<ext>" beside "<name>.<ext>".
+QString HighDpiFile(const QString& file) {
+  const qsizetype dot = file.lastIndexOf(u'.');
+  const qsizetype slash = file.lastIndexOf(u'/');
+  if (dot <= slash) return file + QStringLiteral("@2x");
+  return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
+}  // namespace
+
 PictureBox::PictureBox(const QString& resource, bool border, QWidget* parent)
-    : QWidget(parent), picture_(resource), border_(border) {
-  if (picture_.isNull()) qFatal("The picture %s is missing from the program", qPrintable(resource));
+    : QWidget(parent), resource_(resource), border_(border) {
+  // Only whether it is there: decoding waits until the picture is drawn.
+  if (!QFile::exists(resource_)) {
+    qFatal("The picture %s is missing from the program", qPrintable(resource_));
+  }
   setAutoFillBackground(true);
+}
+
+const QPixmap& PictureBox::picture() const {
+  // The ratio can change when the window moves to another screen; the
+  // picture follows it.
+  const bool highDpi = devicePixelRatio() > 1.0;
+  if (!picture_.isNull() && highDpi == pictureForHighDpi_) return picture_;
+  picture_ = QPixmap();
+  if (highDpi) {
+    // Loading a file by name does not look for its @2x file by itself. The
+    // reader takes the ratio 2 from an "@2x" name, unless the environment
+    // turns that off; it is set here so as not to depend on it.
+    const QString file = HighDpiFile(resource_);
+    if (QFile::exists(file) && picture_.load(file)) picture_.setDevicePixelRatio(2.0);
+  }
+  if (picture_.isNull() && !picture_.load(resource_)) {
+    qFatal("The picture %s cannot be read", qPrintable(resource_));
+  }
+  pictureForHighDpi_ = highDpi;
+  return picture_;
 }
 
 int PictureBox::borderWidth() const { return border_ ? kSunkenBorder : 0; }
@@ -44,7 +80,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
   const int b = borderWidth();
   const QRect inner = rect().adjusted(b, b, -b, -b);
   painter.setClipRect(inner);
-  painter.drawPixmap(inner.topLeft(), picture_);
+  // At the ratio of its file a picture is copied pixel for pixel; at any other
+  // one (a 1x file on a 200 % screen, a 2x file at 150 %) it is resampled.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(inner.topLeft(), picture());
   painter.setClipping(false);
   if (border_) DrawSunkenBorder(painter, rect(), palette());
 }

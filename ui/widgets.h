@@ -23,19 +23,28 @@ class EtchedFrame : public QWidget {
 // A picture box: draws its picture unscaled from the top-left corner of its
 // inner area, cut off at the edges, inside a sunken border unless it has none.
 // What it holds is placed from the top-left corner of the inner area.
+//
+// On a screen scaled above 100 % it draws <name>@2x.<ext>, the same drawing at
+// twice the pixels, at the picture's own size in the window's units; where a
+// picture has no such file it draws the ordinary one, enlarged.
 class PictureBox : public QWidget {
  public:
-  // A picture that cannot be loaded is a broken build, not a blank box: this
-  // stops the program.
+  // A picture missing from the program is a broken build, not a blank box:
+  // this stops the program.
   PictureBox(const QString& resource, bool border, QWidget* parent);
-  const QPixmap& picture() const { return picture_; }
+  // The picture as this box draws it on its screen now. The file is decoded
+  // on first use, normally the first paint, so that the boxes that stay
+  // hidden, most of the sketches, cost nothing.
+  const QPixmap& picture() const;
   int borderWidth() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap picture_;
+  QString resource_;
+  mutable QPixmap picture_;
+  mutable bool pictureForHighDpi_ = false;
   bool border_;
 };
 
