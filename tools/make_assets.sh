@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the pictures built into the program from their drawings: for every
 # assets/<name>.svg it writes assets/<name>.jpg at the drawing's own pixel size
-# and assets/<name>@2x.jpg at twice that size, for screens at 200 %.
+# and assets/<name>@2x.jpg at twice that size, for screens at 200 %, then
+# typesets the formulas of the formula panels (tools/typeset_formulae.sh).
 # Only needed after a drawing changes; the build uses the committed JPEGs.
 # The Debian packages it needs are listed in tools/asset_packages.txt.
 set -euo pipefail
@@ -47,7 +48,5 @@ for svg in assets/*.svg; do
   render "$svg" 2 "$name@2x.jpg"
 done
 
-# ---------------------------------------------------------------------------
-# Further steps go here, after the drawings, e.g. typesetting the formulas
-# of the formula panels with their own script.
-# ---------------------------------------------------------------------------
+# The formulas of the formula panels, typeset by their own script.
+bash tools/typeset_formulae.sh

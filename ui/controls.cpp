@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/formula_view.h"
 #include "ui/layout_table.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
@@ -60,6 +61,8 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
       button->setDefault(false);
       return button;
     }
+    case ControlKind::Formula:
+      return new FormulaView(caption, parent);
   }
   return nullptr;
 }

@@ -86,6 +86,7 @@ std::vector<ControlRow> AllControls() {
   all.insert(all.end(), SketchControls().begin(), SketchControls().end());
   const std::vector<ControlRow> grid = PointGridControls();
   all.insert(all.end(), grid.begin(), grid.end());
+  all.insert(all.end(), FormulaPanelControls().begin(), FormulaPanelControls().end());
   return all;
 }
 

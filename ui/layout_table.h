@@ -5,7 +5,16 @@
 
 namespace ui {
 
-enum class ControlKind { Frame, PictureBox, TextBox, Label, OptionButton, CheckBox, CommandButton };
+enum class ControlKind {
+  Frame,
+  PictureBox,
+  TextBox,
+  Label,
+  OptionButton,
+  CheckBox,
+  CommandButton,
+  Formula,  // a typeset formula; the caption is its resource path
+};
 
 // What a row of the layout says beyond kind, place and caption.
 enum ControlFlag : unsigned {
@@ -45,6 +54,8 @@ std::span<const ControlRow> SketchControls();
 // The point grid of the irregular section: captions, point numbers and the
 // fourteen coordinate cells.
 std::vector<ControlRow> PointGridControls();
+// The five formula panels' sketches, captions and formulas.
+std::span<const ControlRow> FormulaPanelControls();
 
 // Every control, containers before what they contain.
 std::vector<ControlRow> AllControls();

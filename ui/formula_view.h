@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
+
+namespace ui {
+
+// A typeset formula, drawn at the size it was typeset at from the left edge of
+// its place and centred in its height. The formula is vector paths, so it
+// stays sharp on screens of any pixel ratio. The file is read on first use:
+// the hidden panels cost nothing at start-up.
+class FormulaView : public QWidget {
+ public:
+  // A formula missing from the program is a broken build, not a blank place:
+  // this stops the program.
+  FormulaView(const QString& resource, QWidget* parent);
+  ~FormulaView() override;
+
+  // The formula's size in pixels, as typeset; empty if the file holds none.
+  QSize formulaSize() const;
+  // The formula as written in TeX, which the file keeps as its title.
+  QString source() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Load() const;
+
+  QString resource_;
+  mutable std::unique_ptr<QSvgRenderer> renderer_;
+  mutable QString source_;
+};
+
+}  // namespace ui
