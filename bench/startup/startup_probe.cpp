@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
   }
 
   // The first frame: a pixel near the top-left corner or the centre leaves
-  // the root's colour. Polled once a millisecond, a read of one pixel each.
+  // the root's colour. Polled once a millisecond, two one-pixel reads each
+  // time: little enough work for the server not to slow the program down.
   auto geometry = Owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
   if (!geometry) give_up("the window went away");
   const int corner = 2;
