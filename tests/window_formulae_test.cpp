@@ -104,7 +104,7 @@ class WindowFormulaeTest : public QObject {
     QVERIFY(sketch != nullptr);
     QCOMPARE(sketch->parentWidget(), frame);
     QVERIFY(sketch->isVisible());
-    QCOMPARE(sketch->picture().size(), QSize(227, 110));
+    QCOMPARE(sketch->pictureSize(), QSize(227, 110));
 
     for (const Formula& formula : want.formulae) {
       const QString index = QString::number(formula.k);

@@ -63,7 +63,8 @@ class WindowHighDpiTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&pictureBox));
 
     QCOMPARE(pictureBox.picture().devicePixelRatio(), 2.0);
-    QCOMPARE(pictureBox.picture().deviceIndependentSize().toSize(), picture);
+    QCOMPARE(pictureBox.pictureSize(), picture);
+    QCOMPARE(pictureBox.picture().deviceIndependentSize().toSize(), shown);
     const QImage file = QImage(QStringLiteral(":/assets/%1@2x.jpg").arg(name))
                             .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(DrawnPicture(pictureBox, shown), file.copy(QRect(QPoint(0, 0), shown * 2)));

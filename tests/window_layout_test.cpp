@@ -166,22 +166,29 @@ class WindowLayoutTest : public QObject {
   void drawsEachPictureAtItsSize_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("rectangular sketch") << "picShape(0)" << QSize(355, 175);
-    QTest::newRow("triangular sketch") << "picShape(1)" << QSize(355, 175);
-    QTest::newRow("trapezoidal sketch") << "picShape(2)" << QSize(355, 175);
-    QTest::newRow("circular sketch") << "picShape(3)" << QSize(355, 159);
-    QTest::newRow("parabolic sketch") << "picShape(4)" << QSize(355, 171);
-    QTest::newRow("irregular sketch") << "picShape(5)" << QSize(355, 174);
-    QTest::newRow("rain over the drains") << "Picture1" << QSize(609, 389);
-    QTest::newRow("stream and drop structure") << "Picture2" << QSize(233, 178);
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("rectangular sketch") << "picShape(0)" << QSize(355, 175) << QSize(355, 175);
+    QTest::newRow("triangular sketch") << "picShape(1)" << QSize(355, 175) << QSize(355, 175);
+    QTest::newRow("trapezoidal sketch") << "picShape(2)" << QSize(355, 175) << QSize(355, 175);
+    QTest::newRow("circular sketch") << "picShape(3)" << QSize(355, 159) << QSize(355, 159);
+    QTest::newRow("parabolic sketch") << "picShape(4)" << QSize(355, 171) << QSize(355, 171);
+    QTest::newRow("irregular sketch, cut off at the right")
+        << "picShape(5)" << QSize(355, 174) << QSize(351, 174);
+    QTest::newRow("rain over the drains, of which a corner shows")
+        << "Picture1" << QSize(609, 389) << QSize(87, 87);
+    QTest::newRow("stream and drop structure") << "Picture2" << QSize(233, 178) << QSize(233, 178);
   }
+  // Only the part of a picture that its box shows is decoded; the file keeps
+  // the whole drawing.
   void drawsEachPictureAtItsSize() {
     QFETCH(QString, name);
     QFETCH(QSize, size);
+    QFETCH(QSize, shown);
     const auto* box = f_.Get<ui::PictureBox>(name);
     QVERIFY(box != nullptr);
+    QCOMPARE(box->pictureSize(), size);
     QVERIFY(!box->picture().isNull());
-    QCOMPARE(box->picture().deviceIndependentSize().toSize(), size);
+    QCOMPARE(box->picture().deviceIndependentSize().toSize(), shown);
   }
 
   // Every picture is built into the program twice: at its size, and at twice

@@ -15,6 +15,13 @@
 namespace ui {
 namespace {
 
+void SetBold(QWidget* control, const ControlRow& row) {
+  if ((row.flags & kBold) == 0 || control->font().bold()) return;
+  QFont font = control->font();
+  font.setBold(true);
+  control->setFont(font);
+}
+
 QWidget* Create(const ControlRow& row, QWidget* parent) {
   const QString caption = QString::fromUtf8(row.caption);
   switch (row.kind) {
@@ -26,7 +33,11 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
     case ControlKind::PictureBox:
       return new PictureBox(caption, (row.flags & kNoBorder) == 0, parent);
     case ControlKind::TextBox: {
-      auto* box = new QLineEdit(caption, parent);
+      // The font before the text: a box lays its text out again whenever its
+      // font changes, and most boxes are bold.
+      auto* box = new QLineEdit(parent);
+      SetBold(box, row);
+      box->setText(caption);
       box->setAlignment(Qt::AlignCenter);
       box->setCursorPosition(0);
       QColor background = scheme::kWindow;
@@ -90,11 +101,7 @@ void BuildControls(QWidget* window) {
     const QPoint origin = InnerOrigin(parent);
     control->setGeometry(origin.x() + Pixels(row.left), origin.y() + Pixels(row.top),
                          Pixels(row.width), Pixels(row.height));
-    if ((row.flags & kBold) != 0) {
-      QFont font = control->font();
-      font.setBold(true);
-      control->setFont(font);
-    }
+    SetBold(control, row);
     // A hidden control keeps its text for the life of the window, out of sight.
     control->setVisible((row.flags & kHidden) == 0);
     if (row.kind == ControlKind::Frame || row.kind == ControlKind::PictureBox) {

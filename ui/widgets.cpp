@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QtGlobal>
 
@@ -53,23 +54,53 @@ PictureBox::PictureBox(const QString& resource, bool border, QWidget* parent)
   setAutoFillBackground(true);
 }
 
+QString PictureBox::fileForScreen(bool highDpi) const {
+  if (highDpi) {
+    const QString file = HighDpiFile(resource_);
+    if (QFile::exists(file)) return file;
+  }
+  return resource_;
+}
+
+QRect PictureBox::innerArea() const {
+  const int b = borderWidth();
+  return rect().adjusted(b, b, -b, -b);
+}
+
+QSize PictureBox::pictureSize() const {
+  const bool highDpi = devicePixelRatio() > 1.0;
+  const QString file = fileForScreen(highDpi);
+  const QSize size = QImageReader(file).size();
+  return file == resource_ ? size : size / 2;
+}
+
 const QPixmap& PictureBox::picture() const {
   // The ratio can change when the window moves to another screen; the
   // picture follows it.
   const bool highDpi = devicePixelRatio() > 1.0;
-  if (!picture_.isNull() && highDpi == pictureForHighDpi_) return picture_;
-  picture_ = QPixmap();
-  if (highDpi) {
-    // Loading a file by name does not look for its @2x file by itself. The
-    // reader takes the ratio 2 from an "@2x" name, unless the environment
-    // turns that off; it is set here so as not to depend on it.
-    const QString file = HighDpiFile(resource_);
-    if (QFile::exists(file) && picture_.load(file)) picture_.setDevicePixelRatio(2.0);
+  const QSize shown = innerArea().size();
+  if (!picture_.isNull() && highDpi == pictureForHighDpi_ && shown == pictureShown_) {
+    return picture_;
   }
-  if (picture_.isNull() && !picture_.load(resource_)) {
-    qFatal("The picture %s cannot be read", qPrintable(resource_));
+  const QString file = fileForScreen(highDpi);
+  const qreal ratio = file == resource_ ? 1.0 : 2.0;
+  QImageReader reader(file);
+  // Loading a file by name does not look for its @2x file by itself, and the
+  // reader takes the ratio 2 from an "@2x" name only unless the environment
+  // turns that off: the ratio is set here so as not to depend on it.
+  reader.setAutoTransform(false);
+  const QRect whole(QPoint(0, 0), reader.size());
+  const QRect part = whole.intersected(QRect(QPoint(0, 0), (QSizeF(shown) * ratio).toSize()));
+  // The JPEG reader stops at the last row it is asked for.
+  if (!part.isEmpty() && part != whole) reader.setClipRect(part);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    qFatal("The picture %s cannot be read: %s", qPrintable(file), qPrintable(reader.errorString()));
   }
+  image.setDevicePixelRatio(ratio);
+  picture_ = QPixmap::fromImage(std::move(image));
   pictureForHighDpi_ = highDpi;
+  pictureShown_ = shown;
   return picture_;
 }
 
@@ -77,8 +108,7 @@ int PictureBox::borderWidth() const { return border_ ? kSunkenBorder : 0; }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int b = borderWidth();
-  const QRect inner = rect().adjusted(b, b, -b, -b);
+  const QRect inner = innerArea();
   painter.setClipRect(inner);
   // At the ratio of its file a picture is copied pixel for pixel; at any other
   // one (a 1x file on a 200 % screen, a 2x file at 150 %) it is resampled.

@@ -32,19 +32,29 @@ class PictureBox : public QWidget {
   // A picture missing from the program is a broken build, not a blank box:
   // this stops the program.
   PictureBox(const QString& resource, bool border, QWidget* parent);
-  // The picture as this box draws it on its screen now. The file is decoded
-  // on first use, normally the first paint, so that the boxes that stay
-  // hidden, most of the sketches, cost nothing.
+  // The part of the picture that this box shows on its screen now: the whole
+  // picture, or its top-left part where the box cuts it off. Decoded on first
+  // use, normally the first paint, and only as far as it shows, so that the
+  // boxes that stay hidden, most of the sketches, cost nothing, and a large
+  // picture of which a corner shows costs only that corner.
   const QPixmap& picture() const;
+  // The whole picture's size in the window's units, read from the file's
+  // header without decoding it.
+  QSize pictureSize() const;
   int borderWidth() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect innerArea() const;
+  // The file drawn at the box's pixel ratio now: the @2x one where it exists.
+  QString fileForScreen(bool highDpi) const;
+
   QString resource_;
   mutable QPixmap picture_;
   mutable bool pictureForHighDpi_ = false;
+  mutable QSize pictureShown_;
   bool border_;
 };
 
