@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 
@@ -27,8 +28,12 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
   for (const Bound& b : bound_) {
     ShowText(b);
     // The point grid keeps the colours the layout gives it: its cells have no
-    // display state of their own to show.
-    if (b.field.array != FieldArray::txtX && b.field.array != FieldArray::txtY) ShowState(b);
+    // display state of their own to show, but still tell a screen reader theirs.
+    if (b.field.array != FieldArray::txtX && b.field.array != FieldArray::txtY) {
+      ShowState(b);
+    } else {
+      DescribeState(b.box, sheet_.State(b.field));
+    }
     // textEdited, not textChanged: only what the user types goes to the sheet,
     // never the texts the sheet itself puts into the box.
     connect(b.box, &QLineEdit::textEdited, this, [this, field = b.field](const QString& text) {
@@ -95,8 +100,10 @@ void SheetBinding::ShowText(const Bound& b) {
 }
 
 void SheetBinding::ShowState(const Bound& b) {
-  const StateColours colours = ColoursOf(sheet_.State(b.field));
+  const calc::FieldState state = sheet_.State(b.field);
+  const StateColours colours = ColoursOf(state);
   SetBoxColours(b.box, colours.background, colours.text);
+  DescribeState(b.box, state);
 }
 
 }  // namespace ui

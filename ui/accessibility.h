@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "calc/field.h"
+
+class QWidget;
+
+namespace ui {
+
+// Tells assistive technology what the window shows by place and picture:
+// each text box is named after the caption beside it and each grid cell after
+// its point and column, each picture says what it shows, each captioned frame
+// is named by its caption and each point button says where it goes. Needs the
+// controls to exist.
+void DescribeControls(QWidget* window);
+
+// A field's state in words. The binding keeps each box's accessible
+// description to its field's state, as it keeps its colours.
+QString StateDescription(calc::FieldState state);
+void DescribeState(QWidget* box, calc::FieldState state);
+
+}  // namespace ui

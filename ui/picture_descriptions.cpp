@@ -1,0 +1,48 @@
+#include "ui/picture_descriptions.h"
+
+#include <cstring>
+
+namespace ui {
+namespace {
+
+// Each sketch's fields lie on its drawing beside what they measure; the words
+// say what is drawn, the fields name themselves.
+constexpr PictureDescription kPictures[] = {
+    {"picShape(0)", "Rectangular section",
+     "Sketch of a channel with vertical walls and a flat bed, water up to the depth. "
+     "Arrows mark the depth and the bottom width."},
+    {"picShape(1)", "Triangular section",
+     "Sketch of a V-shaped channel, water up to the depth. An arrow marks the depth; a slope "
+     "triangle on the right bank shows the side slope as horizontal distance per 1 of height."},
+    {"picShape(2)", "Trapezoidal section",
+     "Sketch of a channel with a flat bed and sloping banks, water up to the depth. Arrows mark "
+     "the depth and the bottom width; a slope triangle on the right bank shows the side slope "
+     "as horizontal distance per 1 of height."},
+    {"picShape(3)", "Circular section",
+     "Sketch of a pipe set in the ground, partly full of water. Arrows mark the diameter on the "
+     "left and the depth of water on the right."},
+    {"picShape(4)", "Parabolic section",
+     "Sketch of a channel shaped as a parabola, water up to the depth. Arrows mark the top width "
+     "from bank to bank and the depth."},
+    {"picShape(5)", "Irregular section",
+     "Sketch of a natural channel whose ground line runs through seven surveyed points, "
+     "numbered 1 to 7 from left to right, point 4 the lowest, water up to the depth. "
+     "A button beside each point selects its distance in the grid."},
+    {"Picture1", "Rain", "Picture of rain falling on grass, with soil below the ground line."},
+    {"Picture2", "Stream",
+     "Picture of a small stream winding through grassland through a concrete drop structure "
+     "into a pool."},
+};
+
+}  // namespace
+
+std::span<const PictureDescription> PictureDescriptions() { return kPictures; }
+
+const PictureDescription* DescriptionOf(const char* picture) {
+  for (const PictureDescription& p : kPictures) {
+    if (std::strcmp(p.picture, picture) == 0) return &p;
+  }
+  return nullptr;
+}
+
+}  // namespace ui
