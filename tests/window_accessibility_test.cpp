@@ -274,6 +274,56 @@ class WindowAccessibilityTest : public QObject {
       QVERIFY2(Accessible(Control(name))->state().invisible, qPrintable(name));
     }
   }
+
+  // A screen reader or a voice-control tool sets a field's whole text and
+  // presses buttons through their actions; the window must follow as it
+  // follows the keyboard.
+  void aTextSetByAssistiveTechnologyReachesTheCalculation() {
+    QLineEdit* slope = f_.Box(calc::Text1(3));
+    QAccessibleEditableTextInterface* editable = Accessible(slope)->editableTextInterface();
+    QVERIFY(editable != nullptr);
+    editable->replaceText(0, static_cast<int>(slope->text().size()), QStringLiteral("0.2"));
+    QCOMPARE(slope->text(), QStringLiteral("0.2"));
+    QCOMPARE(QString::fromStdString(f_.sheet().Text(calc::Text1(3))), QStringLiteral("0.2"));
+
+    QAccessibleActionInterface* calculate = Accessible(Control("cmdCalculate"))->actionInterface();
+    QVERIFY(calculate->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    calculate->doAction(QAccessibleActionInterface::pressAction());
+    QLineEdit* velocity = f_.Box(calc::Text1(5));
+    QTRY_COMPARE(Description(velocity), QStringLiteral("result"));
+    // 1.49 / 0.035 x (4 / 6)^(2/3) x 0.002^(1/2); the start's slope gives 1.027363.
+    QCOMPARE(velocity->text(), QStringLiteral(" 1.452911"));
+  }
+
+  void anOptionSelectedByAssistiveTechnologyRunsItsChoice_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<int>("sketch");
+    QTest::newRow("a calculation") << "optCalculate(2)"
+                                   << "---II-I" << 0;
+    QTest::newRow("a shape") << "optShape(3)"
+                             << "---II--" << 3;
+    QTest::newRow("the irregular shape") << "optShape(5)"
+                                         << "---II--" << 5;
+  }
+  void anOptionSelectedByAssistiveTechnologyRunsItsChoice() {
+    QFETCH(QString, option);
+    QFETCH(QString, text1);
+    QFETCH(int, sketch);
+    QAccessibleInterface* a = Accessible(Control(option));
+    QCOMPARE(a->role(), QAccessible::RadioButton);
+    QVERIFY(a->state().checkable && !a->state().checked);
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QVERIFY(a->actionInterface()->actionNames().contains(toggle));
+    a->actionInterface()->doAction(toggle);
+    QVERIFY(a->state().checked);
+    QCOMPARE(StatesDescribed(WindowFixture::Text1Fields()), text1);
+    QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), text1);
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(Control(ui::Indexed("picShape", i))->isVisible(), i == sketch);
+    }
+    if (sketch == 5) QCOMPARE_OUTER_SIZE(f_, 12600, 6480);
+  }
 };
 
 QTEST_MAIN(WindowAccessibilityTest)

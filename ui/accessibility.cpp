@@ -1,8 +1,11 @@
 #include "ui/accessibility.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <cstring>
 #include <vector>
@@ -84,9 +87,56 @@ void NameGridCell(QWidget* window, const ControlRow& row) {
       QStringLiteral("Point %1 %2").arg(c.index).arg(InSentence(column.trimmed())));
 }
 
+// An option button as Qt presents it, except that assistive technology that
+// selects it clicks it, as the user does: the choice of a shape or a
+// calculation runs on the option's click, and Qt's own would only set it.
+class OptionAccessible : public QAccessibleWidget {
+ public:
+  explicit OptionAccessible(QRadioButton* option)
+      : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return option()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = option()->isChecked();
+    s.pressed = option()->isDown();
+    return s;
+  }
+  QStringList actionNames() const override {
+    QStringList names;
+    if (widget()->isEnabled()) names << toggleAction();
+    return names + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != toggleAction() && action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+    } else if (widget()->isEnabled()) {
+      option()->click();
+    }
+  }
+
+ private:
+  QRadioButton* option() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* OptionFactory(const QString& key, QObject* object) {
+  if (key != QLatin1String("QRadioButton") || !object->isWidgetType()) return nullptr;
+  return new OptionAccessible(static_cast<QRadioButton*>(object));
+}
+
 }  // namespace
 
 void DescribeControls(QWidget* window) {
+  // Before anything asks for an option's interface: Qt keeps the first one.
+  static const bool installed = [] {
+    QAccessible::installFactory(OptionFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
   const std::vector<ControlRow> rows = AllControls();
   for (const ControlRow& row : rows) {
     const QString name = QString::fromUtf8(row.name);

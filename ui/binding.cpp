@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include "ui/accessibility.h"
@@ -34,10 +35,11 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
     } else {
       DescribeState(b.box, sheet_.State(b.field));
     }
-    // textEdited, not textChanged: only what the user types goes to the sheet,
-    // never the texts the sheet itself puts into the box.
-    connect(b.box, &QLineEdit::textEdited, this, [this, field = b.field](const QString& text) {
-      sheet_.SetText(field, text.toStdString());
+    // Every text that reaches the box goes to the sheet: typed, or set by
+    // assistive technology (a screen reader or voice control sets the whole
+    // text, which is no edit). Only the sheet's own texts coming back are not.
+    connect(b.box, &QLineEdit::textChanged, this, [this, field = b.field](const QString& text) {
+      if (!showing_text_) sheet_.SetText(field, text.toStdString());
     });
   }
   sheet_.SetFieldObserver([this](FieldRef field, calc::FieldChange change) {
@@ -94,6 +96,7 @@ void SheetBinding::SetFormulaBoxTicked(bool ticked) { formulae_->setChecked(tick
 void SheetBinding::ShowText(const Bound& b) {
   const QString text = QString::fromStdString(sheet_.Text(b.field));
   if (b.box->text() == text) return;
+  const QScopedValueRollback showing(showing_text_, true);
   b.box->setText(text);
   // A number longer than its box shows its beginning, sign and leading digits.
   b.box->setCursorPosition(0);
