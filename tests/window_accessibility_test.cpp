@@ -50,11 +50,48 @@ class WindowAccessibilityTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { WindowFixture::SetUpProgram(); }
+  void initTestCase() {
+    WindowFixture::SetUpProgram();
+    // As under a screen reader: each control's interface is made as soon as
+    // the control tells of itself, while the window is being built.
+    QAccessible::setActive(true);
+  }
   void init() { f_.Open(QTest::currentTestFunction()); }
   void cleanup() {
     QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
     f_.Close();
+  }
+
+  // Runs first: only the program's first window has its options' interfaces
+  // made while it is being built, as they are under a screen reader.
+  void anOptionSelectedByAssistiveTechnologyRunsItsChoice_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<int>("sketch");
+    QTest::newRow("a calculation") << "optCalculate(2)"
+                                   << "---II-I" << 0;
+    QTest::newRow("a shape") << "optShape(3)"
+                             << "---II--" << 3;
+    QTest::newRow("the irregular shape") << "optShape(5)"
+                                         << "---II--" << 5;
+  }
+  void anOptionSelectedByAssistiveTechnologyRunsItsChoice() {
+    QFETCH(QString, option);
+    QFETCH(QString, text1);
+    QFETCH(int, sketch);
+    QAccessibleInterface* a = Accessible(Control(option));
+    QCOMPARE(a->role(), QAccessible::RadioButton);
+    QVERIFY(a->state().checkable && !a->state().checked);
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QVERIFY(a->actionInterface()->actionNames().contains(toggle));
+    a->actionInterface()->doAction(toggle);
+    QVERIFY(a->state().checked);
+    QCOMPARE(StatesDescribed(WindowFixture::Text1Fields()), text1);
+    QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), text1);
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(Control(ui::Indexed("picShape", i))->isVisible(), i == sketch);
+    }
+    if (sketch == 5) QCOMPARE_OUTER_SIZE(f_, 12600, 6480);
   }
 
   void textBoxesAreNamedAfterTheirCaptions_data() {
@@ -293,36 +330,6 @@ class WindowAccessibilityTest : public QObject {
     QTRY_COMPARE(Description(velocity), QStringLiteral("result"));
     // 1.49 / 0.035 x (4 / 6)^(2/3) x 0.002^(1/2); the start's slope gives 1.027363.
     QCOMPARE(velocity->text(), QStringLiteral(" 1.452911"));
-  }
-
-  void anOptionSelectedByAssistiveTechnologyRunsItsChoice_data() {
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("text1");
-    QTest::addColumn<int>("sketch");
-    QTest::newRow("a calculation") << "optCalculate(2)"
-                                   << "---II-I" << 0;
-    QTest::newRow("a shape") << "optShape(3)"
-                             << "---II--" << 3;
-    QTest::newRow("the irregular shape") << "optShape(5)"
-                                         << "---II--" << 5;
-  }
-  void anOptionSelectedByAssistiveTechnologyRunsItsChoice() {
-    QFETCH(QString, option);
-    QFETCH(QString, text1);
-    QFETCH(int, sketch);
-    QAccessibleInterface* a = Accessible(Control(option));
-    QCOMPARE(a->role(), QAccessible::RadioButton);
-    QVERIFY(a->state().checkable && !a->state().checked);
-    const QString toggle = QAccessibleActionInterface::toggleAction();
-    QVERIFY(a->actionInterface()->actionNames().contains(toggle));
-    a->actionInterface()->doAction(toggle);
-    QVERIFY(a->state().checked);
-    QCOMPARE(StatesDescribed(WindowFixture::Text1Fields()), text1);
-    QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), text1);
-    for (int i = 0; i < 6; ++i) {
-      QCOMPARE(Control(ui::Indexed("picShape", i))->isVisible(), i == sketch);
-    }
-    if (sketch == 5) QCOMPARE_OUTER_SIZE(f_, 12600, 6480);
   }
 };
 

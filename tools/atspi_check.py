@@ -6,6 +6,8 @@ Run through tools/atspi_check.sh, which starts the bus, a virtual screen and
 the program. Exits non-zero when something a screen-reader user depends on is
 missing or wrong.
 """
+import shutil
+import subprocess
 import sys
 import time
 
@@ -81,6 +83,46 @@ def settle():
     time.sleep(0.5)
 
 
+def focused(window):
+    found = pyatspi.findAllDescendants(window, lambda a: a.getState().contains(
+        pyatspi.STATE_FOCUSED))
+    return found[0] if found else None
+
+
+def walk_tab_order(window, problems):
+    """Presses Tab on the real display, as a keyboard user does, and reads
+    what a screen reader would announce at each stop."""
+    if shutil.which("xdotool") is None:
+        print("xdotool missing: the walk through the tab order is left out")
+        return None
+    ids = subprocess.run(["xdotool", "search", "--name", CAPTION.strip()],
+                         capture_output=True, text=True).stdout.split()
+    if not ids:
+        problems.append("xdotool found no window to type into")
+        return None
+    subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], check=False)
+    settle()
+    print("the tab order, as announced:")
+    seen = []
+    names = []
+    for press_count in range(40):
+        acc = focused(window)
+        if acc is None:
+            problems.append("nothing has the focus after %d presses of Tab" % press_count)
+            return names
+        line = "%s %r" % (acc.getRoleName(), acc.name)
+        if acc.getRole() == pyatspi.ROLE_TEXT:
+            line += " text=%r %s" % (text_of(acc), acc.description)
+        if seen and line == seen[0]:
+            break
+        seen.append(line)
+        names.append(acc.name)
+        print("  %2d %s" % (press_count, line))
+        subprocess.run(["xdotool", "key", "Tab"], check=False)
+        time.sleep(0.2)
+    return names
+
+
 def main():
     problems = []
     app, window = find_window()
@@ -137,6 +179,25 @@ def main():
     print("after choosing it:")
     for name in ("Velocity (ft/s)", "Discharge (cu. ft/s)", "Depth (ft)"):
         print(field_line(one(window, pyatspi.ROLE_TEXT, name)))
+    if one(window, pyatspi.ROLE_TEXT, "Depth (ft)").description != "inactive":
+        problems.append("choosing a depth calculation left the depth described as given")
+
+    print("pressed %r through its %r action" % (calculate.name, press(calculate)))
+    settle()
+    print("after Calculate:")
+    depth = one(window, pyatspi.ROLE_TEXT, "Depth (ft)")
+    for name in ("Depth (ft)", "Velocity (ft/s)", "Discharge (cu. ft/s)"):
+        print(field_line(one(window, pyatspi.ROLE_TEXT, name)))
+    if depth.description != "result":
+        problems.append("the depth found is not described as a result")
+
+    announced = walk_tab_order(window, problems)
+    expected = ["Discharge (cu. ft/s)", "Velocity (ft/s)", "Manning's n", "Channel Slope (%)",
+                "Hydraulic Radius (ft)", "Wetted Perimeter (ft)", "Area (sq. ft)",
+                "Depth given Discharge", "Calculate", "Exit", "Width (ft)", "Depth (ft)",
+                "Rectangular", "Display Formulae"]
+    if announced is not None and announced != expected:
+        problems.append("the tab order is not the expected one: %s" % expected)
 
     if problems:
         print("PROBLEMS:")

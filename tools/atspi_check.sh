@@ -5,7 +5,8 @@
 # check by hand, not a test: run it after building, from the repository.
 #
 # Needs (Debian 12): dbus (dbus-run-session), at-spi2-core (the accessibility
-# bus and registry), python3-pyatspi, xvfb, and the build in build/.
+# bus and registry), python3-pyatspi, xvfb, x11-utils, and the build in
+# build/; xdotool for the walk through the tab order, left out without it.
 #
 # Usage: tools/atspi_check.sh [display]   e.g. tools/atspi_check.sh :83
 # Without a display number Xvfb picks a free one.
@@ -48,7 +49,8 @@ fi
 export DISPLAY=$display
 for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
+# It watches the X display too and says so when the display goes at the end.
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
 pids+=($!)
 sleep 1
 

@@ -130,13 +130,15 @@ QAccessibleInterface* OptionFactory(const QString& key, QObject* object) {
 
 }  // namespace
 
-void DescribeControls(QWidget* window) {
-  // Before anything asks for an option's interface: Qt keeps the first one.
+void InstallOptionAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(OptionFactory);
     return true;
   }();
   Q_UNUSED(installed);
+}
+
+void DescribeControls(QWidget* window) {
   const std::vector<ControlRow> rows = AllControls();
   for (const ControlRow& row : rows) {
     const QString name = QString::fromUtf8(row.name);

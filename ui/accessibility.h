@@ -8,6 +8,11 @@ class QWidget;
 
 namespace ui {
 
+// Makes assistive technology that selects an option button click it, as the
+// user does. Before the first option button exists: under a screen reader Qt
+// makes a control's interface as the control is created, and keeps it.
+void InstallOptionAccessibility();
+
 // Tells assistive technology what the window shows by place and picture:
 // each text box is named after the caption beside it and each grid cell after
 // its point and column, each picture says what it shows, each captioned frame

@@ -18,6 +18,7 @@ frmTarvel::frmTarvel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmTarvel"));
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setAutoFillBackground(true);
+  InstallOptionAccessibility();
   BuildControls(this);
   ApplyTabOrder(this);
   DescribeControls(this);
