@@ -258,6 +258,7 @@ class WindowAccessibilityTest : public QObject {
       QWidget* picture = Control(QString::fromUtf8(row.name));
       QVERIFY2(!Name(picture).isEmpty(), row.name);
       QVERIFY2(Description(picture).size() > Name(picture).size(), row.name);
+      QCOMPARE(Accessible(picture)->role(), QAccessible::Graphic);
       pictures << picture->objectName();
     }
     // And the words describe no picture the window does not have.
@@ -266,7 +267,7 @@ class WindowAccessibilityTest : public QObject {
     }
   }
 
-  void buttonsOptionsAndTheCheckBoxAreNamedByTheirCaptions() {
+  void captionedControlsAreNamedByTheirCaptions() {
     for (const ui::ControlRow& row : ui::AllControls()) {
       if (row.kind != ui::ControlKind::OptionButton && row.kind != ui::ControlKind::CheckBox &&
           row.kind != ui::ControlKind::CommandButton) {
@@ -275,7 +276,10 @@ class WindowAccessibilityTest : public QObject {
       QCOMPARE(Name(Control(QString::fromUtf8(row.name))), QString::fromUtf8(row.caption));
     }
     QCOMPARE(Name(&f_.window()), QStringLiteral(" Manning Equation"));
+    // The option groups are named groups, as group boxes are.
+    QCOMPARE(Name(Control("Frame1")), QStringLiteral("Channel Shape"));
     QCOMPARE(Name(Control("Frame2")), QStringLiteral("Required Calculation"));
+    QCOMPARE(Accessible(Control("Frame2"))->role(), QAccessible::Grouping);
     // A point button, captioned with its number alone, says where it goes.
     QCOMPARE(Description(Control("cmdPoints(3)")),
              QStringLiteral("selects Point 4 distance (ft) in the grid"));

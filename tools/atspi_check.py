@@ -144,6 +144,11 @@ def main():
                                           a.getRole() != pyatspi.ROLE_TEXT and showing(a)):
         print("  %s %r: %r" % (acc.getRoleName(), acc.name, acc.description))
 
+    print("named groups:")
+    for acc in pyatspi.findAllDescendants(
+            window, lambda a: a.getRole() == pyatspi.ROLE_PANEL and a.name and showing(a)):
+        print("  %s %r" % (acc.getRoleName(), acc.name))
+
     print("buttons and options:")
     for acc in pyatspi.findAllDescendants(
             window, lambda a: a.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON,

@@ -13,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/layout_table.h"
 #include "ui/picture_descriptions.h"
+#include "ui/widgets.h"
 
 namespace ui {
 namespace {
@@ -123,16 +124,29 @@ class OptionAccessible : public QAccessibleWidget {
   QRadioButton* option() const { return static_cast<QRadioButton*>(widget()); }
 };
 
-QAccessibleInterface* OptionFactory(const QString& key, QObject* object) {
-  if (key != QLatin1String("QRadioButton") || !object->isWidgetType()) return nullptr;
-  return new OptionAccessible(static_cast<QRadioButton*>(object));
+// The window's own kinds of control, which Qt would present as plain areas:
+// a picture is an image, a frame groups what it holds, as a group box does.
+QAccessibleInterface* ControlFactory(const QString& key, QObject* object) {
+  if (!object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (key == QLatin1String("QRadioButton")) {
+    return new OptionAccessible(static_cast<QRadioButton*>(widget));
+  }
+  if (key != QLatin1String("QWidget")) return nullptr;
+  if (dynamic_cast<PictureBox*>(widget) != nullptr) {
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
+  }
+  if (dynamic_cast<EtchedFrame*>(widget) != nullptr) {
+    return new QAccessibleWidget(widget, QAccessible::Grouping);
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-void InstallOptionAccessibility() {
+void InstallAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(OptionFactory);
+    QAccessible::installFactory(ControlFactory);
     return true;
   }();
   Q_UNUSED(installed);

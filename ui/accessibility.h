@@ -8,10 +8,11 @@ class QWidget;
 
 namespace ui {
 
-// Makes assistive technology that selects an option button click it, as the
-// user does. Before the first option button exists: under a screen reader Qt
-// makes a control's interface as the control is created, and keeps it.
-void InstallOptionAccessibility();
+// How assistive technology sees the window's controls: an option button that
+// it selects is clicked, as the user clicks it; pictures are images and frames
+// are groups. Before the first control exists: under a screen reader Qt makes
+// a control's interface as the control is created, and keeps it.
+void InstallAccessibility();
 
 // Tells assistive technology what the window shows by place and picture:
 // each text box is named after the caption beside it and each grid cell after

@@ -18,7 +18,7 @@ frmTarvel::frmTarvel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmTarvel"));
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setAutoFillBackground(true);
-  InstallOptionAccessibility();
+  InstallAccessibility();
   BuildControls(this);
   ApplyTabOrder(this);
   DescribeControls(this);

@@ -28,9 +28,9 @@ constexpr PictureDescription kPictures[] = {
      "Sketch of a natural channel whose ground line runs through seven surveyed points, "
      "numbered 1 to 7 from left to right, point 4 the lowest, water up to the depth. "
      "A button beside each point selects its distance in the grid."},
-    {"Picture1", "Rain", "Picture of rain falling on grass, with soil below the ground line."},
+    {"Picture1", "Rain", "Picture of raindrops falling on grass, with soil below the ground line."},
     {"Picture2", "Stream",
-     "Picture of a small stream winding through grassland through a concrete drop structure "
+     "Picture of a small stream winding through grassland and passing a concrete drop structure "
      "into a pool."},
 };
 
