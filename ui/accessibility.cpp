@@ -83,9 +83,11 @@ void NameGridCell(QWidget* window, const ControlRow& row) {
     cell->setAccessibleDescription(QStringLiteral("not used by the calculation"));
     return;
   }
+  // Named from the grid's own captions while they still hold the layout's.
+  const QString point = Find<QLineEdit>(window, Indexed("txtPoint", c.index))->text();
   const QString column = Find<QLineEdit>(window, Indexed(qPrintable(c.array), 0))->text();
   cell->setAccessibleName(
-      QStringLiteral("Point %1 %2").arg(c.index).arg(InSentence(column.trimmed())));
+      QStringLiteral("Point %1 %2").arg(point.trimmed(), InSentence(column.trimmed())));
 }
 
 // An option button as Qt presents it, except that assistive technology that
