@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QWidget>
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 
@@ -27,12 +29,17 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
   for (const Bound& b : bound_) {
     ShowText(b);
     // The point grid keeps the colours the layout gives it: its cells have no
-    // display state of their own to show.
-    if (b.field.array != FieldArray::txtX && b.field.array != FieldArray::txtY) ShowState(b);
-    // textEdited, not textChanged: only what the user types goes to the sheet,
-    // never the texts the sheet itself puts into the box.
-    connect(b.box, &QLineEdit::textEdited, this, [this, field = b.field](const QString& text) {
-      sheet_.SetText(field, text.toStdString());
+    // display state of their own to show, but still tell a screen reader theirs.
+    if (b.field.array != FieldArray::txtX && b.field.array != FieldArray::txtY) {
+      ShowState(b);
+    } else {
+      DescribeState(b.box, sheet_.State(b.field));
+    }
+    // Every text that reaches the box goes to the sheet: typed, or set by
+    // assistive technology (a screen reader or voice control sets the whole
+    // text, which is no edit). Only the sheet's own texts coming back are not.
+    connect(b.box, &QLineEdit::textChanged, this, [this, field = b.field](const QString& text) {
+      if (!showing_text_) sheet_.SetText(field, text.toStdString());
     });
   }
   sheet_.SetFieldObserver([this](FieldRef field, calc::FieldChange change) {
@@ -89,14 +96,17 @@ void SheetBinding::SetFormulaBoxTicked(bool ticked) { formulae_->setChecked(tick
 void SheetBinding::ShowText(const Bound& b) {
   const QString text = QString::fromStdString(sheet_.Text(b.field));
   if (b.box->text() == text) return;
+  const QScopedValueRollback showing(showing_text_, true);
   b.box->setText(text);
   // A number longer than its box shows its beginning, sign and leading digits.
   b.box->setCursorPosition(0);
 }
 
 void SheetBinding::ShowState(const Bound& b) {
-  const StateColours colours = ColoursOf(sheet_.State(b.field));
+  const calc::FieldState state = sheet_.State(b.field);
+  const StateColours colours = ColoursOf(state);
   SetBoxColours(b.box, colours.background, colours.text);
+  DescribeState(b.box, state);
 }
 
 }  // namespace ui

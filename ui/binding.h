@@ -12,9 +12,10 @@ class QWidget;
 namespace ui {
 
 // Ties the window's text boxes, option buttons and formula check box to the
-// sheet, both ways. What the user types goes to the sheet as it is typed; what
-// the sheet changes (a calculation's result, a field's state) shows in the box
-// at once, without repainting until control returns to the event loop.
+// sheet, both ways. What the user types, or assistive technology sets, goes to
+// the sheet as it is typed; what the sheet changes (a calculation's result, a
+// field's state) shows in the box at once, without repainting until control
+// returns to the event loop.
 class SheetBinding : public QObject {
  public:
   SheetBinding(calc::CalculatorSheet& sheet, QWidget* window);
@@ -41,6 +42,7 @@ class SheetBinding : public QObject {
   calc::CalculatorSheet& sheet_;
   std::vector<Bound> bound_;
   QCheckBox* formulae_;
+  bool showing_text_ = false;  // a text of the sheet is on its way into a box
 };
 
 }  // namespace ui

@@ -6,9 +6,11 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "ui/accessibility.h"
 #include "ui/binding.h"
 #include "ui/controls.h"
 #include "ui/outer_size.h"
+#include "ui/tab_order.h"
 
 namespace ui {
 
@@ -16,7 +18,10 @@ frmTarvel::frmTarvel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmTarvel"));
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setAutoFillBackground(true);
+  InstallAccessibility();
   BuildControls(this);
+  ApplyTabOrder(this);
+  DescribeControls(this);
   binding_ = std::make_unique<SheetBinding>(sheet_, this);
   outer_size_ = new OuterSize(this);
 

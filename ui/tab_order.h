@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// Puts the window's text boxes, command buttons, option buttons and check box
+// into the keyboard order of the layout tables; every other control never
+// takes the focus. Tab enters an option group at its selected option, and
+// passes over hidden and disabled controls and those that lie outside the
+// window's client area, such as the point grid of a narrow window. Needs the
+// controls to exist; the window owns what it sets up.
+void ApplyTabOrder(QWidget* window);
+
+}  // namespace ui
