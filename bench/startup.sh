@@ -2,8 +2,8 @@
 # The calculator's start-up against the floor of its toolkit: a bare Qt
 # Widgets window with one button, built the same way. Both are started in
 # turn (calculator, bare window, calculator, ...) on one virtual X screen
-# (Xvfb) without a window manager, each timed by bench/startup/startup_probe
-# from just before it is forked until
+# (Xvfb) with a session bus of its own and no window manager, each timed by
+# bench/startup/startup_probe from just before it is forked until
 #   mapped  its window's MapNotify reaches the probe,
 #   drawn   its first frame is on the screen,
 # and measured once it has settled for half a second:
@@ -49,11 +49,14 @@ done
 
 work=$(mktemp -d)
 xvfb=""
+bus=""
 finish() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
+  for server in "$bus" "$xvfb"; do
+    if [ -n "$server" ]; then
+      kill "$server" 2>/dev/null || true
+      wait "$server" 2>/dev/null || true
+    fi
+  done
   rm -rf "$work"
 }
 trap finish EXIT
@@ -70,11 +73,22 @@ if ! read -r -t 10 display <"$work/ready"; then
   exit 1
 fi
 
+# A session bus of its own, as a desktop gives every program. Qt asks it
+# whether a screen reader is running; without one, each start would spend
+# several milliseconds trying to launch a bus.
+mkfifo "$work/bus"
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" &
+bus=$!
+if ! read -r -t 10 bus_address <"$work/bus"; then
+  echo "dbus-daemon did not start" >&2
+  exit 1
+fi
+
 # The same bare environment for both: no desktop, session manager or theme
 # of the calling session leaks into either program.
 mkdir -m 700 "$work/runtime"
 run_env=(env -i "PATH=$PATH" "HOME=$HOME" "LANG=${LANG:-C.UTF-8}" "DISPLAY=:$display"
-  "XDG_RUNTIME_DIR=$work/runtime" QT_QPA_PLATFORM=xcb)
+  "XDG_RUNTIME_DIR=$work/runtime" "DBUS_SESSION_BUS_ADDRESS=$bus_address" QT_QPA_PLATFORM=xcb)
 
 measure() {
   "${run_env[@]}" "$probe" "$1"
@@ -103,7 +117,8 @@ figures() {
     for (i = 2; i <= NF; i++) { split($i, kv, "="); if (kv[1] == name) print kv[2] } }' "$raw"
 }
 
-echo "Start-up on Xvfb :$display (1280x1024x24), no window manager, $runs runs of each:"
+echo "Start-up on Xvfb :$display (1280x1024x24) with a session bus, no window manager,"
+echo "$runs runs of each:"
 echo "median (min-max); ratio = calculator's median / bare window's median"
 printf '%-10s %-24s %-24s %s\n' figure calculator "bare window" ratio
 for figure in mapped_ms drawn_ms cpu_ms peak_kb; do
