@@ -31,11 +31,6 @@ class WindowAccessibilityTest : public QObject {
 
   WindowFixture f_;
 
-  QWidget* Control(const QString& name) const {
-    QWidget* control = f_.Get(name);
-    if (control == nullptr) qFatal("no control %s", qPrintable(name));
-    return control;
-  }
   // "I" input, "R" result, "-" inactive, as each field's description reads.
   QString StatesDescribed(const QList<calc::FieldRef>& fields) const {
     QString letters;
@@ -79,7 +74,7 @@ class WindowAccessibilityTest : public QObject {
     QFETCH(QString, option);
     QFETCH(QString, text1);
     QFETCH(int, sketch);
-    QAccessibleInterface* a = Accessible(Control(option));
+    QAccessibleInterface* a = Accessible(f_.Require(option));
     QCOMPARE(a->role(), QAccessible::RadioButton);
     QVERIFY(a->state().checkable && !a->state().checked);
     const QString toggle = QAccessibleActionInterface::toggleAction();
@@ -89,7 +84,7 @@ class WindowAccessibilityTest : public QObject {
     QCOMPARE(StatesDescribed(WindowFixture::Text1Fields()), text1);
     QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), text1);
     for (int i = 0; i < 6; ++i) {
-      QCOMPARE(Control(ui::Indexed("picShape", i))->isVisible(), i == sketch);
+      QCOMPARE(f_.Require(ui::Indexed("picShape", i))->isVisible(), i == sketch);
     }
     if (sketch == 5) QCOMPARE_OUTER_SIZE(f_, 12600, 6480);
   }
@@ -183,8 +178,8 @@ class WindowAccessibilityTest : public QObject {
     QFETCH(QString, box);
     QFETCH(QString, name);
     QFETCH(QString, label);
-    QCOMPARE(Name(Control(box)), name);
-    const auto labels = Accessible(Control(box))->relations(QAccessible::Label);
+    QCOMPARE(Name(f_.Require(box)), name);
+    const auto labels = Accessible(f_.Require(box))->relations(QAccessible::Label);
     if (label.isEmpty()) {
       QVERIFY(labels.isEmpty());
       return;
@@ -196,7 +191,7 @@ class WindowAccessibilityTest : public QObject {
   void everyTextBoxAUserCanReachHasAName() {
     for (const ui::ControlRow& row : ui::AllControls()) {
       if (row.kind != ui::ControlKind::TextBox || (row.flags & ui::kHidden) != 0) continue;
-      QVERIFY2(!Name(Control(QString::fromUtf8(row.name))).isEmpty(), row.name);
+      QVERIFY2(!Name(f_.Require(QString::fromUtf8(row.name))).isEmpty(), row.name);
     }
   }
 
@@ -255,7 +250,7 @@ class WindowAccessibilityTest : public QObject {
     QStringList pictures;
     for (const ui::ControlRow& row : ui::AllControls()) {
       if (row.kind != ui::ControlKind::PictureBox) continue;
-      QWidget* picture = Control(QString::fromUtf8(row.name));
+      QWidget* picture = f_.Require(QString::fromUtf8(row.name));
       QVERIFY2(!Name(picture).isEmpty(), row.name);
       QVERIFY2(Description(picture).size() > Name(picture).size(), row.name);
       QCOMPARE(Accessible(picture)->role(), QAccessible::Graphic);
@@ -273,15 +268,15 @@ class WindowAccessibilityTest : public QObject {
           row.kind != ui::ControlKind::CommandButton) {
         continue;
       }
-      QCOMPARE(Name(Control(QString::fromUtf8(row.name))), QString::fromUtf8(row.caption));
+      QCOMPARE(Name(f_.Require(QString::fromUtf8(row.name))), QString::fromUtf8(row.caption));
     }
     QCOMPARE(Name(&f_.window()), QStringLiteral(" Manning Equation"));
     // The option groups are named groups, as group boxes are.
-    QCOMPARE(Name(Control("Frame1")), QStringLiteral("Channel Shape"));
-    QCOMPARE(Name(Control("Frame2")), QStringLiteral("Required Calculation"));
-    QCOMPARE(Accessible(Control("Frame2"))->role(), QAccessible::Grouping);
+    QCOMPARE(Name(f_.Require("Frame1")), QStringLiteral("Channel Shape"));
+    QCOMPARE(Name(f_.Require("Frame2")), QStringLiteral("Required Calculation"));
+    QCOMPARE(Accessible(f_.Require("Frame2"))->role(), QAccessible::Grouping);
     // A point button, captioned with its number alone, says where it goes.
-    QCOMPARE(Description(Control("cmdPoints(3)")),
+    QCOMPARE(Description(f_.Require("cmdPoints(3)")),
              QStringLiteral("selects Point 4 distance (ft) in the grid"));
   }
 
@@ -309,10 +304,10 @@ class WindowAccessibilityTest : public QObject {
     QFETCH(QStringList, invisible);
     for (const QString& name : clicks) f_.Click(name);
     for (const QString& name : visible) {
-      QVERIFY2(!Accessible(Control(name))->state().invisible, qPrintable(name));
+      QVERIFY2(!Accessible(f_.Require(name))->state().invisible, qPrintable(name));
     }
     for (const QString& name : invisible) {
-      QVERIFY2(Accessible(Control(name))->state().invisible, qPrintable(name));
+      QVERIFY2(Accessible(f_.Require(name))->state().invisible, qPrintable(name));
     }
   }
 
@@ -327,7 +322,8 @@ class WindowAccessibilityTest : public QObject {
     QCOMPARE(slope->text(), QStringLiteral("0.2"));
     QCOMPARE(QString::fromStdString(f_.sheet().Text(calc::Text1(3))), QStringLiteral("0.2"));
 
-    QAccessibleActionInterface* calculate = Accessible(Control("cmdCalculate"))->actionInterface();
+    QAccessibleActionInterface* calculate =
+        Accessible(f_.Require("cmdCalculate"))->actionInterface();
     QVERIFY(calculate->actionNames().contains(QAccessibleActionInterface::pressAction()));
     calculate->doAction(QAccessibleActionInterface::pressAction());
     QLineEdit* velocity = f_.Box(calc::Text1(5));

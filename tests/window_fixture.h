@@ -45,6 +45,12 @@ class WindowFixture {
     return window_->findChild<Control*>(name);
   }
   QWidget* Get(const QString& name) const { return Get<QWidget>(name); }
+  // A control the test cannot go on without.
+  QWidget* Require(const QString& name) const {
+    QWidget* control = Get(name);
+    if (control == nullptr) qFatal("The window has no control %s", qPrintable(name));
+    return control;
+  }
   QLineEdit* Box(calc::FieldRef field) const {
     return Get<QLineEdit>(QString::fromStdString(calc::FieldName(field)));
   }

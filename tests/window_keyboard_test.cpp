@@ -55,12 +55,6 @@ class WindowKeyboardTest : public QObject {
 
   WindowFixture f_;
 
-  QWidget* Control(const QString& name) const {
-    QWidget* control = f_.Get(name);
-    if (control == nullptr) qFatal("no control %s", qPrintable(name));
-    return control;
-  }
-
  private slots:
   void initTestCase() { WindowFixture::SetUpProgram(); }
   void init() { f_.Open(QTest::currentTestFunction()); }
@@ -119,7 +113,7 @@ class WindowKeyboardTest : public QObject {
     QCOMPARE(FocusName(), cycle.first());
     for (const QString& name : clicks) f_.Click(name);
     QCOMPARE_OUTER_SIZE(f_, outer.width(), outer.height());
-    GiveFocus(Control(cycle.first()));
+    GiveFocus(f_.Require(cycle.first()));
     QCOMPARE(TabCycle(Qt::NoModifier), cycle);
     QCOMPARE(TabCycle(Qt::ShiftModifier), Reversed(cycle));
   }
@@ -161,17 +155,17 @@ class WindowKeyboardTest : public QObject {
     QFETCH(QString, expected);
     for (const QString& name : clicks) f_.Click(name);
     if (!pressedOff.isEmpty()) {
-      QWidget* option = Control(pressedOff);
+      QWidget* option = f_.Require(pressedOff);
       QTest::mousePress(option, Qt::LeftButton, Qt::NoModifier, QPoint(7, option->height() / 2));
       QTest::mouseRelease(option, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
       QCOMPARE(FocusName(), pressedOff);
       QVERIFY(!qobject_cast<QRadioButton*>(option)->isChecked());
     }
-    GiveFocus(Control(from));
+    GiveFocus(f_.Require(from));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                     backwards ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(FocusName(), expected);
-    QVERIFY(qobject_cast<QRadioButton*>(Control(expected))->isChecked());
+    QVERIFY(qobject_cast<QRadioButton*>(f_.Require(expected))->isChecked());
   }
 
   void arrowKeysMoveAndSelectWithinAGroup_data() {
@@ -206,14 +200,14 @@ class WindowKeyboardTest : public QObject {
     QCOMPARE(FocusName(), option);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(FocusName(), expected);
-    auto* chosen = qobject_cast<QRadioButton*>(Control(expected));
+    auto* chosen = qobject_cast<QRadioButton*>(f_.Require(expected));
     QVERIFY(chosen->isChecked());
     // The choice ran as a click does: the fields and the sketch follow it.
     QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), text1);
     if (expected.startsWith(QLatin1String("optShape"))) {
       const int shape = static_cast<int>(f_.sheet().GetSelectedShape());
       QCOMPARE(ui::Indexed("optShape", shape), expected);
-      QVERIFY(Control(ui::Indexed("picShape", shape))->isVisible());
+      QVERIFY(f_.Require(ui::Indexed("picShape", shape))->isVisible());
     } else {
       QCOMPARE(ui::Indexed("optCalculate", static_cast<int>(f_.sheet().GetSelectedMode())),
                expected);
@@ -246,7 +240,7 @@ class WindowKeyboardTest : public QObject {
     };
     const QHash<QString, QString> before = snapshot();
     // Reached as a keyboard user reaches it.
-    GiveFocus(Control("Text1(6)"));
+    GiveFocus(f_.Require("Text1(6)"));
     while (FocusName() != field) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QVERIFY2(FocusName() != QLatin1String("Text1(6)"), "the field is not in the tab order");
@@ -266,14 +260,14 @@ class WindowKeyboardTest : public QObject {
           row.kind == ui::ControlKind::TextBox || row.kind == ui::ControlKind::CommandButton ||
           row.kind == ui::ControlKind::OptionButton || row.kind == ui::ControlKind::CheckBox;
       if (used) continue;
-      const QWidget* control = Control(QString::fromUtf8(row.name));
+      const QWidget* control = f_.Require(QString::fromUtf8(row.name));
       QVERIFY2(control->focusPolicy() == Qt::NoFocus, row.name);
     }
     // A click on a caption leaves the focus where it was.
-    GiveFocus(Control("Text1(3)"));
-    QTest::mouseClick(Control("Label1(5)"), Qt::LeftButton);
-    QTest::mouseClick(Control("picShape(0)"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QTest::mouseClick(Control("Frame2"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    GiveFocus(f_.Require("Text1(3)"));
+    QTest::mouseClick(f_.Require("Label1(5)"), Qt::LeftButton);
+    QTest::mouseClick(f_.Require("picShape(0)"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(f_.Require("Frame2"), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QCOMPARE(FocusName(), QStringLiteral("Text1(3)"));
   }
 };
