@@ -78,6 +78,15 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
   return nullptr;
 }
 
+// Every control of a window by its objectName. The window's set-up looks up
+// each control of the tables by name several times over; a search through
+// all of them each time cost about a millisecond at start-up.
+class ControlIndex : public QObject {
+ public:
+  explicit ControlIndex(QWidget* window) : QObject(window) {}
+  QHash<QString, QWidget*> controls;
+};
+
 // Where a container's inner area begins inside it.
 QPoint InnerOrigin(const QWidget* container) {
   if (const auto* picture = dynamic_cast<const PictureBox*>(container)) {
@@ -88,12 +97,22 @@ QPoint InnerOrigin(const QWidget* container) {
 
 }  // namespace
 
+QWidget* LookUpControl(const QWidget* window, const QString& name) {
+  // The index is the window's first child: BuildControls makes it first.
+  for (const QObject* child : window->children()) {
+    if (const auto* index = dynamic_cast<const ControlIndex*>(child)) {
+      return index->controls.value(name);
+    }
+  }
+  return nullptr;
+}
+
 void BuildControls(QWidget* window) {
-  QHash<QString, QWidget*> containers;
+  auto* index = new ControlIndex(window);
   for (const ControlRow& row : AllControls()) {
     QWidget* parent = window;
     if (row.container != nullptr) {
-      parent = containers.value(QString::fromUtf8(row.container));
+      parent = index->controls.value(QString::fromUtf8(row.container));
       if (parent == nullptr) qFatal("%s comes before its container %s", row.name, row.container);
     }
     QWidget* control = Create(row, parent);
@@ -104,9 +123,7 @@ void BuildControls(QWidget* window) {
     SetBold(control, row);
     // A hidden control keeps its text for the life of the window, out of sight.
     control->setVisible((row.flags & kHidden) == 0);
-    if (row.kind == ControlKind::Frame || row.kind == ControlKind::PictureBox) {
-      containers.insert(control->objectName(), control);
-    }
+    index->controls.insert(control->objectName(), control);
   }
 }
 
