@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ui/frm_tarvel.h"
+#include "ui/identity.h"
 #include "ui/look.h"
 
 // The program takes no command line: the toolkit is given the program's name
@@ -10,6 +11,7 @@ int main(int, char** argv) {
   char* args[] = {argv[0], nullptr};
   QApplication app(argc, args);
   ui::ApplyLook(app);
+  ui::ApplyIdentity(app);
   ui::frmTarvel window;
   window.show();
   return QApplication::exec();

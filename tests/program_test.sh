@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a virtual screen: it starts, shows one window of its
-# start size within a few seconds, and what it shows is not blank.
+# start size within a few seconds, what it shows is not blank, and it gives
+# the desktop its icon.
 # Usage: program_test.sh PROGRAM SCREENSHOT_SCRIPT
 set -euo pipefail
 program=$1
@@ -28,6 +29,9 @@ count=$(grep -c '^window ' "$work/windows.txt" || true)
 # outer start size of 583 x 600 pixels leaves inside an ordinary frame.
 size=$(awk '/^window / {split($3, a, "+"); print a[1]; exit}' "$work/windows.txt")
 [ "$size" = "575x573" ] || fail "window of $size, expected 575x573"
+
+icons=$(awk '/^icons / {$1 = ""; $2 = ""; sub(/^ +/, ""); print; exit}' "$work/windows.txt")
+[ "$icons" = "16x16 22x22 24x24 32x32 48x48 64x64" ] || fail "window icon sizes '$icons'"
 
 colours=$(convert "$work/shot.png" -format '%k' info:)
 [ "$colours" -ge 16 ] || fail "the screenshot has $colours colours: blank?"

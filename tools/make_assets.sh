@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Remakes the pictures built into the program from their drawings: for every
 # assets/<name>.svg it writes assets/<name>.jpg at the drawing's own pixel size
-# and assets/<name>@2x.jpg at twice that size, for screens at 200 %, then
-# typesets the formulas of the formula panels (tools/typeset_formulae.sh).
+# and assets/<name>@2x.jpg at twice that size, for screens at 200 %; renders
+# the program's icon, assets/icon/manning.svg, to a PNG at each size a desktop
+# looks for; then typesets the formulas of the formula panels
+# (tools/typeset_formulae.sh).
 # Only needed after a drawing changes; the build uses the committed JPEGs.
 # The Debian packages it needs are listed in tools/asset_packages.txt.
 set -euo pipefail
@@ -46,6 +48,14 @@ for svg in assets/*.svg; do
   name=${svg%.svg}
   render "$svg" 1 "$name.jpg"
   render "$svg" 2 "$name@2x.jpg"
+done
+
+# The icon keeps its transparency: it sits on menus and title bars of any
+# colour.
+for size in 16 22 24 32 48 64 128 256; do
+  output=assets/icon/manning_$size.png
+  rsvg-convert --width="$size" --height="$size" --output="$output" assets/icon/manning.svg
+  echo "$output $(identify -format '%wx%h' "$output")"
 done
 
 # The formulas of the formula panels, typeset by their own script.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the calculator on the X display in $DISPLAY, waits for its window,
 # saves a screenshot of it taken from outside the program, and ends it.
-# Prints one line per top-level window of the program that is on the screen:
+# Prints two lines per top-level window of the program that is on the screen:
 #   window <id> <width>x<height>+<x>+<y>
+#   icons <id> <width>x<height>...   (the sizes of the icon it gives the desktop)
 # Usage: screenshot.sh PROGRAM OUTPUT.png
 # Fails when no window shows within 10 seconds.
 set -euo pipefail
@@ -55,5 +56,7 @@ for id in $ids; do
   size=$(xwininfo -id "$id" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2}
     /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print w "x" h "+" x "+" y}')
   echo "window $id $size"
+  icons=$(xprop -id "$id" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' | tr '\n' ' ')
+  echo "icons $id ${icons% }"
 done
 import -window "$(echo "$ids" | head -n 1)" "$output"

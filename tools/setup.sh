@@ -7,22 +7,8 @@ set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-missing=()
-while read -r pkg; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
-  [ "$status" = installed ] || missing+=("$pkg")
-done < <(sed 's/#.*//' tools/packages.txt | tr -s ' \t' '\n' | grep -v '^$')
-
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update
-  as_root env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=tools/install_packages.sh
+source tools/install_packages.sh
 
 if ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
   echo "Generating locale de_DE.UTF-8"

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that exactly the files
+# a desktop looks for land where it looks, named by the application id, and
+# that the program carries no run path.
+# Usage: install_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+icon_sizes=(16 22 24 32 48 64 128 256)
+expected=(
+  bin/manning
+  "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$id.svg"
+  share/doc/manning-calculator/copyright
+)
+for size in "${icon_sizes[@]}"; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+
+diff <(printf '%s\n' "${expected[@]}" | sort) \
+  <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+  fail "the installed files differ from the expected ones (< expected, > installed)"
+[ -x "$prefix/bin/manning" ] || fail "bin/manning is not executable"
+
+for size in "${icon_sizes[@]}"; do
+  png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ -f "$png" ] || continue
+  actual=$(identify -format '%wx%h' "$png")
+  [ "$actual" = "${size}x$size" ] || fail "the ${size}x$size icon is $actual"
+done
+
+desktop="$prefix/share/applications/$id.desktop"
+if [ -f "$desktop" ]; then
+  [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || fail "the desktop entry's Icon is not $id"
+  [ "$(sed -n 's/^Exec=//p' "$desktop")" = manning ] || fail "the desktop entry does not run manning"
+fi
+
+if readelf -d "$prefix/bin/manning" | grep -E 'RPATH|RUNPATH'; then
+  fail "the installed program carries a run path"
+fi
+
+# The metainfo together with the desktop entry and icons it refers to.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
+
+if [ "$failures" -gt 0 ]; then exit 1; fi
+echo "PASS: ${#expected[@]} files installed where expected"
