@@ -41,6 +41,13 @@ for size in "${icon_sizes[@]}"; do
   [ "$actual" = "${size}x$size" ] || fail "the ${size}x$size icon is $actual"
 done
 
+# Icon loaders tell an SVG file from other XML by "<svg" in its first 256
+# bytes; a menu would show no icon for a file they take for plain XML.
+svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+if [ -f "$svg" ] && ! head -c 256 "$svg" | grep -q '<svg'; then
+  fail "the scalable icon does not start as an SVG drawing"
+fi
+
 desktop="$prefix/share/applications/$id.desktop"
 if [ -f "$desktop" ]; then
   [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || fail "the desktop entry's Icon is not $id"
