@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Packs the build as a Debian package into a temporary folder and checks its
+# dependencies and contents: those computed from the program, the run-time
+# plugins and face added by hand, and the program at /usr/bin.
+# Usage: package_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  echo "FAIL: cpack could not build the package"
+  exit 1
+fi
+deb=$(find "$work" -maxdepth 1 -name 'manning-calculator_*.deb')
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for package in qt6-qpa-plugins fonts-liberation2 libqt6widgets6 libqt6svg6 libc6; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in ./usr/bin/manning "./usr/share/applications/$id.desktop" \
+  "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/48x48/apps/$id.png"; do
+  grep -qxF "$path" <<<"$contents" || fail "the package has no $path"
+done
+
+if [ "$failures" -gt 0 ]; then exit 1; fi
+echo "PASS: $(basename "$deb")"
