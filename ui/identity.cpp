@@ -1,17 +1,19 @@
 #include "ui/identity.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QString>
 
 namespace ui {
 
 QIcon ProgramIcon() {
+  // Every rendering built into the program (ui/CMakeLists.txt chooses which:
+  // a window hands every size it has to the window manager at each start, so
+  // only the small ones are built in). Qt reads each file's size from it.
   QIcon icon;
-  // The larger renderings are installed into the icon theme for menus; a
-  // window hands every size it has to the window manager at each start, so it
-  // carries only the small ones.
-  for (int size : {16, 22, 24, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/assets/icon/manning_%1.png").arg(size), QSize(size, size));
+  const QDir renderings(QStringLiteral(":/assets/icon"));
+  for (const QString& name : renderings.entryList(QDir::Files)) {
+    icon.addFile(renderings.filePath(name));
   }
   return icon;
 }
