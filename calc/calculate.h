@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calc/calculator_sheet.h"
@@ -13,6 +14,10 @@ struct CalculationOutcome {
   FaultKind fault = FaultKind::None;     // the arithmetic fault there, if any
   std::string message;                   // plain words for the user; empty when ok
   int trials = 0;                        // trial depths tried by a depth search
+  // The one field whose value stopped the calculation, which the window
+  // selects once the user has read the message; none when the stop has no
+  // single cause among the inputs.
+  std::optional<FieldRef> culprit;
 };
 
 // The "Calculate" button: solves Manning's equation for what the selected

@@ -82,6 +82,20 @@ constexpr FieldRef Text2(int i) { return {FieldArray::Text2, i}; }
 constexpr FieldRef txtX(int i) { return {FieldArray::txtX, i}; }
 constexpr FieldRef txtY(int i) { return {FieldArray::txtY, i}; }
 
+// Every field array, in the order the sheet keeps them.
+inline constexpr FieldArray kFieldArrays[] = {FieldArray::Text1,    FieldArray::txtDepth,
+                                              FieldArray::txtWidth, FieldArray::Text2,
+                                              FieldArray::txtX,     FieldArray::txtY};
+
+// The flow quantities by name.
+inline constexpr FieldRef kAreaField = Text1(0);
+inline constexpr FieldRef kWettedPerimeterField = Text1(1);
+inline constexpr FieldRef kHydraulicRadiusField = Text1(2);
+inline constexpr FieldRef kSlope = Text1(3);  // in percent
+inline constexpr FieldRef kManningN = Text1(4);
+inline constexpr FieldRef kVelocity = Text1(5);
+inline constexpr FieldRef kDischarge = Text1(6);
+
 // The field's name as the window names its control: "txtDepth(3)".
 std::string FieldName(FieldRef field);
 
