@@ -14,5 +14,5 @@ cp -r tests/fuzz/corpus "$work/corpus"
 mkdir -p "$sanitize_dir/fuzz"
 
 "$sanitize_dir/tests/fuzz/calculate_fuzzer" "$work/corpus" \
-  -dict=tests/fuzz/fields.dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -dict=tests/fuzz/fields.dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
   -artifact_prefix="$sanitize_dir/fuzz/" -print_final_stats=1 "$@"

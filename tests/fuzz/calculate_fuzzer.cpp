@@ -1,7 +1,9 @@
 // Runs Calculate on a sheet built from arbitrary bytes and fails on anything
 // a user could never be allowed to see: a crash or undefined behaviour (the
-// sanitizers), a search beyond its trial budget, a stop without words, a
-// result that is not a number, or a depth at or below zero shown as found.
+// sanitizers), a stop without words, a result text that is not one number
+// with one sign place, results that do not satisfy Manning's equation, a
+// depth at or below zero shown as found, a search that stops without giving
+// back the texts it tried, or a second Calculate that shows something else.
 //
 // Input: byte 0 picks the shape and byte 1 the calculation (as the digits
 // '0' to '5' and '0' to '6' read in a text seed), an optional newline, then
@@ -20,31 +22,27 @@
 #include <vector>
 
 #include "calc/calculate.h"
-#include "calc/depth_search.h"
+#include "calc/calculations.h"
 
 namespace {
 
-using calc::FieldArray;
 using calc::FieldRef;
+
+constexpr double kManning = 1.49;
+constexpr double kRadiusExponent = 2.0 / 3.0;
 
 std::vector<FieldRef> FieldsInRecordOrder() {
   std::vector<FieldRef> fields;
-  for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth,
-                           FieldArray::Text2, FieldArray::txtX, FieldArray::txtY}) {
+  for (calc::FieldArray array : calc::kFieldArrays) {
     const auto range = calc::IndexRangeOf(array);
     for (int i = range.first; i <= range.last; ++i) fields.push_back({array, i});
   }
   return fields;
 }
 
-// A result text is a blank or a minus sign, then a finite number and nothing else.
-bool IsNumberText(const std::string& text) {
-  if (text.size() < 2 || (text[0] != ' ' && text[0] != '-')) return false;
-  double value = 0;
-  const char* first = text.data() + 1;
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(first, last, value);
-  return error == std::errc() && end == last && std::isfinite(value);
+const std::vector<FieldRef>& AllFields() {
+  static const std::vector<FieldRef> fields = FieldsInRecordOrder();
+  return fields;
 }
 
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
@@ -52,11 +50,84 @@ bool IsNumberText(const std::string& text) {
   std::abort();
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A result text is one sign place (a blank, or a minus), a digit, and the
+// rest of one finite number: nothing after it, and no second sign before it.
+bool IsNumberText(const std::string& text) {
+  if (text.size() < 2 || (text[0] != ' ' && text[0] != '-') || !IsDigit(text[1])) return false;
+  double value = 0;
+  const char* first = text.data() + 1;
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc() && end == last && std::isfinite(value);
+}
+
+struct SheetTexts {
+  std::vector<std::string> texts;
+  std::vector<calc::FieldState> states;
+
+  explicit SheetTexts(const calc::CalculatorSheet& sheet) {
+    for (const FieldRef field : AllFields()) {
+      texts.push_back(sheet.Text(field));
+      states.push_back(sheet.State(field));
+    }
+  }
+  friend bool operator==(const SheetTexts&, const SheetTexts&) = default;
+};
+
+// Below this a single-precision number loses digits to underflow, and its
+// text no longer tells the value the calculation used.
+constexpr double kTiny = 1e-30;
+
+bool Ordinary(double value) { return value == 0 || std::fabs(value) >= kTiny; }
+
+// Two magnitudes that agree to a few roundings of 7 significant digits, each
+// shown text being exact to 5e-7 of its value.
+bool AgreeToShownDigits(double a, double b) {
+  constexpr double kTolerance = 1e-5;
+  if (std::fabs(a) < kTiny || std::fabs(b) < kTiny) return true;
+  return std::fabs(a - b) <= kTolerance * std::fmax(std::fabs(a), std::fabs(b));
+}
+
+// After a direct calculation the texts on the window satisfy Manning's
+// equation, whatever was solved for: |V| = (1.49 / |n|) R^(2/3) sqrt(S), with
+// S the slope field in percent, and Q = V A.
+void CheckManningHolds(const calc::CalculatorSheet& sheet) {
+  const double radius = sheet.ReadNumber(calc::kHydraulicRadiusField);
+  const double slope = sheet.ReadNumber(calc::kSlope) / 100.0;
+  const double n = std::fabs(sheet.ReadNumber(calc::kManningN));
+  const double velocity = std::fabs(sheet.ReadNumber(calc::kVelocity));
+  const double area = sheet.ReadNumber(calc::kAreaField);
+  const double discharge = std::fabs(sheet.ReadNumber(calc::kDischarge));
+  if (!(radius > 0) || !(slope >= 0) || !(n > 0)) return;
+  for (const double value : {radius, slope, n, velocity, area, discharge}) {
+    if (!Ordinary(value)) return;
+  }
+  const double manning = kManning / n * std::pow(radius, kRadiusExponent) * std::sqrt(slope);
+  if (!AgreeToShownDigits(velocity, manning)) {
+    Fail("the results do not satisfy Manning's equation",
+         "V " + std::to_string(velocity) + " against " + std::to_string(manning));
+  }
+  if (!AgreeToShownDigits(discharge, velocity * std::fabs(area))) {
+    Fail("the discharge is not velocity times area",
+         "Q " + std::to_string(discharge) + " against " + std::to_string(velocity * area));
+  }
+}
+
+void CheckResultTexts(const calc::CalculatorSheet& sheet) {
+  for (const FieldRef field : AllFields()) {
+    if (sheet.State(field) != calc::FieldState::Result) continue;
+    if (!IsNumberText(sheet.Text(field))) {
+      Fail("a result that is not a number", calc::FieldName(field) + " = " + sheet.Text(field));
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  static const std::vector<FieldRef> fields = FieldsInRecordOrder();
 
   calc::CalculatorSheet sheet;
   const auto shape =
@@ -68,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
   if (!rest.empty() && rest.front() == '\n') rest.remove_prefix(1);
-  for (const FieldRef field : fields) {
+  for (const FieldRef field : AllFields()) {
     if (rest.empty()) break;
     const std::size_t end = rest.find('\n');
     const std::string_view record = rest.substr(0, end);
@@ -76,24 +147,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
 
+  const calc::Calculation& calculation = calc::CalculationOf(mode);
+  const FieldRef depth = calc::txtDepth(shape);
+  const FieldRef width = calc::txtWidth(shape);
+  const std::string depth_before = sheet.Text(depth);
+  const std::string width_before = sheet.Text(width);
+
   const calc::CalculationOutcome outcome = calc::Calculate(sheet);
-  if (outcome.trials > calc::kMaxDepthTrials) {
-    Fail("more trials than the budget", std::to_string(outcome.trials));
-  }
+  CheckResultTexts(sheet);
+
   if (!outcome.ok) {
     if (outcome.message.empty()) Fail("a stop without a message", "");
-    return 0;
-  }
-  for (const FieldRef field : fields) {
-    if (sheet.State(field) != calc::FieldState::Result) continue;
-    if (!IsNumberText(sheet.Text(field))) {
-      Fail("a result that is not a number", calc::FieldName(field) + " = " + sheet.Text(field));
+    if (outcome.reason == calc::StopReason::NoDepthGivenTooLarge ||
+        outcome.reason == calc::StopReason::NoDepthGivenTooSmall) {
+      if (sheet.Text(depth) != depth_before || sheet.Text(width) != width_before) {
+        Fail("a search without a depth left its trial texts",
+             sheet.Text(depth) + " / " + sheet.Text(width));
+      }
     }
+  } else if (calculation.FindsDepth()) {
+    if (!(sheet.ReadNumber(depth) > 0)) {
+      Fail("a depth at or below zero shown as found", sheet.Text(depth));
+    }
+  } else {
+    CheckManningHolds(sheet);
   }
-  const bool finds_depth = mode == calc::CalculationMode::DepthGivenVelocity ||
-                           mode == calc::CalculationMode::DepthGivenDischarge;
-  if (finds_depth && !(sheet.ReadNumber(calc::txtDepth(shape)) > 0)) {
-    Fail("a depth at or below zero shown as found", sheet.Text(calc::txtDepth(shape)));
+
+  // Nothing a direct calculation reads is a field it writes, and a depth
+  // search writes its trials before it reads them, so the same sheet gives
+  // the same texts again; only the parabola's search fixes its shape from
+  // the depth and width it has just rewritten.
+  const bool repeatable = !(calculation.FindsDepth() && shape == calc::ChannelShape::Parabolic);
+  if (repeatable) {
+    const SheetTexts first(sheet);
+    const calc::CalculationOutcome again = calc::Calculate(sheet);
+    if (!(SheetTexts(sheet) == first) || again.ok != outcome.ok ||
+        again.message != outcome.message) {
+      Fail("a second Calculate showed something else", outcome.message + " / " + again.message);
+    }
   }
   return 0;
 }
