@@ -136,6 +136,10 @@ bool DepthSearch::MarchUpwards(float critical_depth, float& normal_depth) {
   float h = kFirstStep;
   float d = Single(critical_depth - kNormalOffset);
   while (std::fabs(f) > kNormalTolerance) {
+    // Never a trial at or below zero depth, whose section has no meaning:
+    // go on from just above zero instead. The critical depth can lie below
+    // zero, so this holds for the first trial as well.
+    if (Single(static_cast<double>(d) + h) <= 0) d = Single(-static_cast<double>(h) / 2.0);
     const float next = Single(static_cast<double>(d) + h);
     if (!MayTry(d, next)) return false;
     d = next;
@@ -146,9 +150,6 @@ bool DepthSearch::MarchUpwards(float critical_depth, float& normal_depth) {
     } else {
       d = Single(static_cast<double>(d) - h);
       h = Single(h / 2.0);
-      // Never a trial at or below zero depth, whose section has no meaning:
-      // go on from just above zero instead.
-      if (Single(static_cast<double>(d) + h) <= 0) d = Single(-static_cast<double>(h) / 2.0);
     }
     if (h < kSmallestStep) f = 0;
   }

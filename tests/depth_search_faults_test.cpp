@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/calculate.h"
+#include "tests/search_run.h"
 #include "tests/typed_sheet.h"
 
 namespace calc {
@@ -38,7 +39,7 @@ TEST_P(TrialFaultTest, StopsAtTheTrialThatFaults) {
   CalculatorSheet sheet = TypedSheet(c.shape, c.mode, c.typed);
   const CalculatorSheet before = sheet;
 
-  const CalculationOutcome outcome = Calculate(sheet);
+  const CalculationOutcome outcome = Search(sheet, c.shape, c.mode, {}).outcome;
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.reason, c.reason);
   EXPECT_EQ(outcome.fault, c.fault);

@@ -8,6 +8,7 @@
 #include "calc/calculate.h"
 #include "calc/depth_search.h"
 #include "calc/number_text.h"
+#include "tests/search_run.h"
 #include "tests/typed_sheet.h"
 
 // The searches where a plain march would not end, or would try a section
@@ -18,29 +19,6 @@ namespace {
 
 using Mode = CalculationMode;
 using Shape = ChannelShape;
-
-// Every trial depth written into the selected shape's depth field.
-struct SearchRun {
-  CalculationOutcome outcome;
-  std::vector<double> trial_depths;
-};
-
-SearchRun Search(CalculatorSheet& sheet, Shape shape, Mode mode, const std::vector<Typed>& typed) {
-  sheet.SelectShape(shape);
-  sheet.SelectMode(mode);
-  for (const Typed& t : typed) sheet.SetText(t.field, t.text);
-  SearchRun run;
-  sheet.SetFieldObserver([&run, &sheet, shape](FieldRef field, FieldChange change) {
-    if (field == txtDepth(shape) && change == FieldChange::Text) {
-      run.trial_depths.push_back(ParseNumber(sheet.Text(field)));
-    }
-  });
-  run.outcome = Calculate(sheet);
-  sheet.SetFieldObserver(nullptr);
-  // The last text is the result, not a trial.
-  if (run.outcome.ok && !run.trial_depths.empty()) run.trial_depths.pop_back();
-  return run;
-}
 
 // The normal depth of a rectangular channel, by bisection in double
 // precision on Manning's equation Q = (1.49 / n) A R^(2/3) S^(1/2).
@@ -105,6 +83,29 @@ INSTANTIATE_TEST_SUITE_P(Channels, RectangleDepthTest,
                          [](const testing::TestParamInfo<SteepCase>& info) {
                            return std::string(info.param.name);
                          });
+
+TEST(DepthSearch, StartsTheNormalMarchAboveZeroAfterACriticalDepthBelowIt) {
+  // The first critical trial, at 0.05 ft, lies just within the tolerance
+  // below F = 1 and is undone: the critical depth is -0.125 ft, and 0.05 ft
+  // above it is no depth. The normal march starts at half its step instead.
+  CalculatorSheet sheet;
+  const SearchRun run = Search(sheet, Shape::Circular, Mode::DepthGivenVelocity,
+                               {{kSlope, "2.7646"},
+                                {kManningN, "0.042"},
+                                {kVelocity, "1.65"},
+                                {txtWidth(3), "3.74"},
+                                {txtDepth(3), "6.268"}});
+  ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
+  ASSERT_GE(run.trial_depths.size(), 3u);
+  EXPECT_EQ(run.trial_depths[0], 0.05000001);
+  EXPECT_EQ(run.trial_depths[1], 0.25);
+  EXPECT_EQ(run.trial_depths[2], 0.75);
+  EXPECT_NEAR(ParseNumber(sheet.Text(txtDepth(3))), 0.478, 0.002);
+  // The section shown carries the velocity typed.
+  const double radius = ParseNumber(sheet.Text(kHydraulicRadiusField));
+  const double carried = 1.49 / 0.042 * std::pow(radius, 2.0 / 3.0) * std::sqrt(0.027646);
+  EXPECT_NEAR(carried, 1.65, 0.01);
+}
 
 TEST(DepthSearch, FindsTheSteepDepthBelowTheCriticalOne) {
   CalculatorSheet sheet;
@@ -206,9 +207,7 @@ TEST_P(NoDepthTest, StopsWithinTheLimitsAndRestoresTheFields) {
   EXPECT_NE(run.outcome.message.find(c.message), std::string::npos) << run.outcome.message;
   EXPECT_LE(run.outcome.trials, kMaxDepthTrials);
   ASSERT_FALSE(run.trial_depths.empty());
-  EXPECT_LE(*std::max_element(run.trial_depths.begin(), run.trial_depths.end() - 1),
-            kDepthSearchLimit);
-  EXPECT_GT(*std::min_element(run.trial_depths.begin(), run.trial_depths.end() - 1), 0.0);
+  EXPECT_LE(*std::max_element(run.trial_depths.begin(), run.trial_depths.end()), kDepthSearchLimit);
   for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth}) {
     for (int i = IndexRangeOf(array).first; i <= IndexRangeOf(array).last; ++i) {
       const FieldRef f{array, i};

@@ -7,6 +7,7 @@
 
 #include "calc/calculate.h"
 #include "calc/number_text.h"
+#include "tests/search_run.h"
 
 namespace calc {
 namespace {
@@ -159,9 +160,7 @@ TEST(DepthSearch, WorksOnEveryShape) {
     const auto shape = static_cast<Shape>(i);
     for (const Mode mode : {Mode::DepthGivenVelocity, Mode::DepthGivenDischarge}) {
       CalculatorSheet sheet;
-      sheet.SelectShape(shape);
-      sheet.SelectMode(mode);
-      const CalculationOutcome outcome = Calculate(sheet);
+      const CalculationOutcome outcome = Search(sheet, shape, mode, {}).outcome;
       ASSERT_TRUE(outcome.ok) << i << ": " << outcome.message;
       EXPECT_GT(outcome.trials, 10);
       EXPECT_EQ(sheet.State(txtDepth(i)), FieldState::Result);
