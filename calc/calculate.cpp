@@ -51,7 +51,9 @@ float SlopePercent(const CalculatorSheet& s) {
   return c.Store(static_cast<double>(s.Slope) * kPercent);
 }
 
-void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& trials) {
+// The depth search's result for modes 1 and 2; none for the others.
+std::optional<DepthSearchResult> RunMode(CalculatorSheet& s, CalculationMode mode,
+                                         ChannelShape shape) {
   switch (mode) {
     case CalculationMode::VelocityAndDischarge:
       s.GetGeometry(shape);
@@ -59,7 +61,7 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& 
       s.Discharge = DischargeFromVelocity(s);
       s.ShowResult(Text1(5), s.Velocity);
       s.ShowResult(Text1(6), s.Discharge);
-      return;
+      return std::nullopt;
     case CalculationMode::SlopeGivenVelocity:
       s.GetGeometry(shape);
       s.Velocity = GivenVelocity(s);
@@ -67,7 +69,7 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& 
       s.Discharge = DischargeFromVelocity(s);
       s.ShowResult(Text1(3), SlopePercent(s));
       s.ShowResult(Text1(6), s.Discharge);
-      return;
+      return std::nullopt;
     case CalculationMode::SlopeGivenDischarge:
       s.GetGeometry(shape);
       s.Discharge = GivenDischarge(s);
@@ -75,7 +77,7 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& 
       s.Slope = SlopeFromManning(s.Velocity, s.ManningN, s);
       s.ShowResult(Text1(3), SlopePercent(s));
       s.ShowResult(Text1(5), s.Velocity);
-      return;
+      return std::nullopt;
     case CalculationMode::ManningNGivenVelocity:
       s.GetGeometry(shape);
       s.Velocity = GivenVelocity(s);
@@ -83,7 +85,7 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& 
       s.Discharge = DischargeFromVelocity(s);
       s.ShowResult(Text1(4), s.ManningN);
       s.ShowResult(Text1(6), s.Discharge);
-      return;
+      return std::nullopt;
     case CalculationMode::ManningNGivenDischarge:
       s.GetGeometry(shape);
       s.Discharge = GivenDischarge(s);
@@ -91,12 +93,12 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& 
       s.ManningN = ManningNFromManning(s);
       s.ShowResult(Text1(4), s.ManningN);
       s.ShowResult(Text1(5), s.Velocity);
-      return;
+      return std::nullopt;
     case CalculationMode::DepthGivenVelocity:
     case CalculationMode::DepthGivenDischarge:
-      FindDepth(s, mode, shape, trials);
-      return;
+      return FindDepth(s, mode, shape);
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -120,14 +122,18 @@ CalculationOutcome Calculate(CalculatorSheet& sheet) {
   CalculationOutcome outcome;
   try {
     if (shape == ChannelShape::Parabolic) PrepareParabola(sheet);
-    RunMode(sheet, mode, shape, outcome.trials);
+    outcome.search = RunMode(sheet, mode, shape);
     ShowSectionResults(sheet);
   } catch (const CalculationStop& stop) {
     outcome.ok = false;
     outcome.reason = stop.step();
     outcome.fault = stop.kind();
     outcome.message = DescribeStop(stop.step(), stop.kind(), sheet, mode, shape);
+    if (const auto* search_stop = dynamic_cast<const DepthSearchStop*>(&stop)) {
+      outcome.search = search_stop->search();
+    }
   }
+  if (outcome.search) outcome.trials = outcome.search->trials;
   return outcome;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/calculator_sheet.h"
+#include "calc/depth_search.h"
 #include "calc/stop_reason.h"
 
 namespace calc {
@@ -14,6 +15,8 @@ struct CalculationOutcome {
   FaultKind fault = FaultKind::None;     // the arithmetic fault there, if any
   std::string message;                   // plain words for the user; empty when ok
   int trials = 0;                        // trial depths tried by a depth search
+  // How the depth search of modes 1 and 2 went, also when it stopped.
+  std::optional<DepthSearchResult> search;
   // The one field whose value stopped the calculation, which the window
   // selects once the user has read the message; none when the stop has no
   // single cause among the inputs.

@@ -108,9 +108,16 @@ TEST(DepthSearch, StartsTheNormalMarchAboveZeroAfterACriticalDepthBelowIt) {
 }
 
 TEST(DepthSearch, FindsTheSteepDepthBelowTheCriticalOne) {
+  // The residual of a rectangle falls with the depth and is below 0 at the
+  // critical depth: no root lies above it, and the search turns below.
   CalculatorSheet sheet;
-  Search(sheet, Shape::Rectangular, Mode::DepthGivenDischarge,
-         {{Text1(3), "5"}, {Text1(4), "0.013"}, {Text1(6), "100"}});
+  const SearchRun run = Search(sheet, Shape::Rectangular, Mode::DepthGivenDischarge,
+                               {{Text1(3), "5"}, {Text1(4), "0.013"}, {Text1(6), "100"}});
+  ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
+  ASSERT_TRUE(run.outcome.search);
+  EXPECT_EQ(run.outcome.search->upward_march, SearchEnding::NoRootAbove);
+  EXPECT_EQ(run.outcome.search->downward_march, SearchEnding::Found);
+  EXPECT_EQ(sheet.State(txtDepth(0)), FieldState::Result);
   EXPECT_LT(ParseNumber(sheet.Text(txtDepth(0))), RectangleCriticalDepth(4, 100) - 1);
 }
 
@@ -123,6 +130,9 @@ TEST(DepthSearch, FindsTheSteepDepthOfANaturalSection) {
   ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
   const double found = ParseNumber(sheet.Text(txtDepth(5)));
   EXPECT_LE(run.outcome.trials, kMaxDepthTrials);
+  ASSERT_TRUE(run.outcome.search);
+  EXPECT_EQ(run.outcome.search->upward_march, SearchEnding::DepthLimitReached);
+  EXPECT_EQ(run.outcome.search->downward_march, SearchEnding::Found);
 
   // Manning's equation changes sign within 0.002 ft of the depth found.
   const auto residual = [](double depth) {
@@ -179,6 +189,10 @@ TEST(DepthSearch, ReportsTheLastCriticalTrialWhenItAlreadySatisfiesManning) {
   ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
   EXPECT_EQ(run.outcome.trials, 13);
   EXPECT_EQ(sheet.Text(txtDepth(0)), " 0.1261719");
+  ASSERT_TRUE(run.outcome.search);
+  EXPECT_EQ(run.outcome.search->upward_march, SearchEnding::Found);
+  EXPECT_LE(std::fabs(run.outcome.search->last_residual), kNormalTolerance);
+  EXPECT_EQ(run.outcome.search->depth, run.outcome.search->last_trial_depth);
 }
 
 struct NoDepthCase {
@@ -188,6 +202,8 @@ struct NoDepthCase {
   std::vector<Typed> typed;
   StopReason reason;
   const char* message;
+  int trials;
+  SearchEnding ending;
 };
 
 void PrintTo(const NoDepthCase& c, std::ostream* os) { *os << c.name; }
@@ -195,7 +211,8 @@ void PrintTo(const NoDepthCase& c, std::ostream* os) { *os << c.name; }
 class NoDepthTest : public testing::TestWithParam<NoDepthCase> {};
 
 // The search gives up within its limits, says why, and leaves the sheet as
-// it was before the search: no result, no trial text.
+// it was before the search: no result, no trial text. Every march that meets
+// no change of sign runs to its end, up to the depth limit or down to zero.
 TEST_P(NoDepthTest, StopsWithinTheLimitsAndRestoresTheFields) {
   const NoDepthCase& c = GetParam();
   CalculatorSheet sheet = TypedSheet(c.shape, c.mode, c.typed);
@@ -205,7 +222,10 @@ TEST_P(NoDepthTest, StopsWithinTheLimitsAndRestoresTheFields) {
   EXPECT_FALSE(run.outcome.ok);
   EXPECT_EQ(run.outcome.reason, c.reason);
   EXPECT_NE(run.outcome.message.find(c.message), std::string::npos) << run.outcome.message;
-  EXPECT_LE(run.outcome.trials, kMaxDepthTrials);
+  EXPECT_EQ(run.outcome.trials, c.trials);
+  ASSERT_TRUE(run.outcome.search);
+  EXPECT_EQ(run.outcome.search->ending, c.ending);
+  EXPECT_EQ(run.outcome.search->trials, c.trials);
   ASSERT_FALSE(run.trial_depths.empty());
   EXPECT_LE(*std::max_element(run.trial_depths.begin(), run.trial_depths.end()), kDepthSearchLimit);
   for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth}) {
@@ -229,32 +249,42 @@ INSTANTIATE_TEST_SUITE_P(
                     StopReason::NoDepthGivenTooLarge,
                     "No depth up to 1000 ft carries a velocity of 3 ft/s in this channel: the "
                     "velocity is likely too high for the slope and Manning's n of a channel this "
-                    "wide."},
+                    "wide.",
+                    2018,
+                    SearchEnding::DepthLimitReached},
         // The critical search alone would climb to 2^23 ft.
         NoDepthCase{"velocity_beyond_every_critical_depth",
                     Shape::Rectangular,
                     Mode::DepthGivenVelocity,
                     {{Text1(5), "1e5"}},
                     StopReason::NoDepthGivenTooLarge,
-                    "a velocity of 100000 ft/s"},
+                    "a velocity of 100000 ft/s",
+                    4003,
+                    SearchEnding::DepthLimitReached},
         NoDepthCase{"discharge_deeper_than_the_limit",
                     Shape::Rectangular,
                     Mode::DepthGivenDischarge,
                     {{Text1(6), "1e9"}},
                     StopReason::NoDepthGivenTooLarge,
-                    "No depth up to 1000 ft carries a discharge of 1E+09 cu ft/s"},
+                    "No depth up to 1000 ft carries a discharge of 1E+09 cu ft/s",
+                    4003,
+                    SearchEnding::DepthLimitReached},
         NoDepthCase{"velocity_a_pipe_cannot_carry",
                     Shape::Circular,
                     Mode::DepthGivenVelocity,
                     {{Text1(5), "1e4"}},
                     StopReason::NoDepthGivenTooLarge,
-                    "the velocity is likely too high for the slope and Manning's n."},
+                    "the velocity is likely too high for the slope and Manning's n.",
+                    4003,
+                    SearchEnding::DepthLimitReached},
         NoDepthCase{"parabola_without_roughness",
                     Shape::Parabolic,
                     Mode::DepthGivenDischarge,
                     {{Text1(4), "0"}},
                     StopReason::NoDepthGivenTooSmall,
-                    "Manning's n is 0, so no depth satisfies Manning's equation."}),
+                    "Manning's n is 0, so no depth satisfies Manning's equation.",
+                    2013,
+                    SearchEnding::DepthLimitReached}),
     [](const testing::TestParamInfo<NoDepthCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
