@@ -53,7 +53,7 @@ float SlopePercent(const CalculatorSheet& s) {
 
 // The depth search's result for modes 1 and 2; none for the others.
 std::optional<DepthSearchResult> RunMode(CalculatorSheet& s, CalculationMode mode,
-                                         ChannelShape shape) {
+                                         ChannelShape shape, const CalculateOptions& options) {
   switch (mode) {
     case CalculationMode::VelocityAndDischarge:
       s.GetGeometry(shape);
@@ -96,7 +96,7 @@ std::optional<DepthSearchResult> RunMode(CalculatorSheet& s, CalculationMode mod
       return std::nullopt;
     case CalculationMode::DepthGivenVelocity:
     case CalculationMode::DepthGivenDischarge:
-      return FindDepth(s, mode, shape);
+      return FindDepth(s, mode, shape, options.trial_budget);
   }
   return std::nullopt;
 }
@@ -116,13 +116,13 @@ void ShowSectionResults(CalculatorSheet& sheet) {
   sheet.ShowResult(Text1(2), sheet.HydraulicRadius);
 }
 
-CalculationOutcome Calculate(CalculatorSheet& sheet) {
+CalculationOutcome Calculate(CalculatorSheet& sheet, const CalculateOptions& options) {
   const CalculationMode mode = sheet.GetSelectedMode();
   const ChannelShape shape = sheet.GetSelectedShape();
   CalculationOutcome outcome;
   try {
     if (shape == ChannelShape::Parabolic) PrepareParabola(sheet);
-    outcome.search = RunMode(sheet, mode, shape);
+    outcome.search = RunMode(sheet, mode, shape, options);
     ShowSectionResults(sheet);
   } catch (const CalculationStop& stop) {
     outcome.ok = false;

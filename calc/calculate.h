@@ -23,11 +23,16 @@ struct CalculationOutcome {
   std::optional<FieldRef> culprit;
 };
 
+// What a caller may set for one Calculate besides the sheet.
+struct CalculateOptions {
+  int trial_budget = kMaxDepthTrials;  // the most trials a depth search may make
+};
+
 // The "Calculate" button: solves Manning's equation for what the selected
 // calculation asks on the selected shape, and shows every quantity it finds
 // as a result. It stops at the first arithmetic fault; what it wrote before
 // stays written.
-CalculationOutcome Calculate(CalculatorSheet& sheet);
+CalculationOutcome Calculate(CalculatorSheet& sheet, const CalculateOptions& options = {});
 
 // Fixes the parabola of the parabolic section, ParabolaK = T^2 / y, from the
 // top width and depth as typed. Throws CalculationStop on a depth of 0.

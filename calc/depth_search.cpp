@@ -33,8 +33,11 @@ int Sign(float value) { return (value > 0) - (value < 0); }
 
 class DepthSearch {
  public:
-  DepthSearch(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape)
-      : s_(sheet), by_discharge_(mode == CalculationMode::DepthGivenDischarge), shape_(shape) {}
+  DepthSearch(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape, int trial_budget)
+      : s_(sheet),
+        by_discharge_(mode == CalculationMode::DepthGivenDischarge),
+        shape_(shape),
+        trial_budget_(trial_budget) {}
 
   DepthSearchResult Run();
   // What the search has done so far.
@@ -49,6 +52,8 @@ class DepthSearch {
   };
 
   void ReadGivenValue();
+  // The marches in turn, up to the one that decides the search.
+  March DecidingMarch();
   // The critical depth, where the march ends however it ends.
   March MarchToCriticalDepth();
   // The normal depth as the march upwards from the critical depth finds it.
@@ -75,6 +80,7 @@ class DepthSearch {
   CalculatorSheet& s_;
   const bool by_discharge_;
   const ChannelShape shape_;
+  const int trial_budget_;
   int trials_ = 0;
   float last_trial_depth_ = 0;
   float last_critical_trial_depth_ = 0;
@@ -93,25 +99,36 @@ DepthSearchResult DepthSearch::Run() {
   const std::string depth_text = s_.Text(DepthField());
   const std::string width_text = s_.Text(txtWidth(shape_));
 
+  const March march = DecidingMarch();
+  ending_ = march.ending;
+  last_step_ = march.step;
+  if (march.ending != SearchEnding::Found) {
+    s_.SetText(DepthField(), depth_text);
+    if (WidthFollowsDepth()) s_.SetText(txtWidth(shape_), width_text);
+    if (march.ending == SearchEnding::TrialBudgetSpent) {
+      throw CalculationStop(StopReason::TrialBudgetSpent, FaultKind::None);
+    }
+    NoDepthFound();
+  }
+  depth_ = march.depth;
+  ShowDepth(march.depth);
+  return Result();
+}
+
+DepthSearch::March DepthSearch::DecidingMarch() {
   const March critical = MarchToCriticalDepth();
   critical_march_ = critical.ending;
   last_critical_trial_depth_ = last_trial_depth_;
-  March normal = MarchUpwards(critical.depth);
-  upward_march_ = normal.ending;
-  if (normal.ending != SearchEnding::Found) {
-    normal = MarchDownwards();
-    downward_march_ = normal.ending;
+  // A normal march from a critical depth not found would find nothing sound.
+  if (critical.ending == SearchEnding::TrialBudgetSpent) return critical;
+  const March upwards = MarchUpwards(critical.depth);
+  upward_march_ = upwards.ending;
+  if (upwards.ending == SearchEnding::Found || upwards.ending == SearchEnding::TrialBudgetSpent) {
+    return upwards;
   }
-  ending_ = normal.ending;
-  last_step_ = normal.step;
-  if (normal.ending != SearchEnding::Found) {
-    s_.SetText(DepthField(), depth_text);
-    if (WidthFollowsDepth()) s_.SetText(txtWidth(shape_), width_text);
-    NoDepthFound();
-  }
-  depth_ = normal.depth;
-  ShowDepth(normal.depth);
-  return Result();
+  const March downwards = MarchDownwards();
+  downward_march_ = downwards.ending;
+  return downwards;
 }
 
 DepthSearchResult DepthSearch::Result() const {
@@ -234,7 +251,7 @@ std::optional<SearchEnding> DepthSearch::EndingBefore(float current, float next)
   if (next > kDepthSearchLimit) return SearchEnding::DepthLimitReached;
   // A step too small to change the depth would repeat the same trial for ever.
   if (next == current) return SearchEnding::NoProgress;
-  if (trials_ >= kMaxDepthTrials) return SearchEnding::TrialBudgetSpent;
+  if (trials_ >= trial_budget_) return SearchEnding::TrialBudgetSpent;
   return std::nullopt;
 }
 
@@ -304,12 +321,17 @@ void DepthSearch::NoDepthFound() {
 
 }  // namespace
 
-DepthSearchResult FindDepth(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape) {
-  DepthSearch search(sheet, mode, shape);
+DepthSearchResult FindDepth(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape,
+                            int trial_budget) {
+  DepthSearch search(sheet, mode, shape, trial_budget);
   try {
-    return search.Run();
+    const DepthSearchResult result = search.Run();
+    sheet.DepthTrials = result.trials;
+    return result;
   } catch (const CalculationStop& stop) {
-    throw DepthSearchStop(stop, search.Result());
+    const DepthSearchResult result = search.Result();
+    sheet.DepthTrials = result.trials;
+    throw DepthSearchStop(stop, result);
   }
 }
 

@@ -12,11 +12,12 @@ namespace calc {
 // keeps a search that meets no change of sign from marching on for ever.
 inline constexpr float kDepthSearchLimit = 1000.0f;
 
-// The most trials one FindDepth makes. Each of the three marches (critical
-// depth, normal depth upwards, normal depth downwards) covers at most the
-// 2000 half-foot steps up to the depth limit, and a search that reaches both
-// ends makes about 4000; the budget is a guard against a section whose
-// residual keeps changing its mind, not a limit an ordinary search meets.
+// The most trials one FindDepth makes unless its caller sets another budget.
+// Each of the three marches (critical depth, normal depth upwards, normal
+// depth downwards) covers at most the 2000 half-foot steps up to the depth
+// limit, and a search that reaches both ends makes about 4000; the budget is
+// a guard against a section whose residual keeps changing its mind, not a
+// limit an ordinary search meets.
 inline constexpr int kMaxDepthTrials = 5000;
 
 // A normal depth is found when the Manning residual of a trial is within the
@@ -72,8 +73,10 @@ class DepthSearchStop : public CalculationStop {
 // Throws DepthSearchStop at the first arithmetic fault (the fields keep the
 // texts of the trial that faulted), when the given value is not above 0
 // (before any trial), and when no depth up to the limit carries the given
-// value (the depth field, and the width field that follows it, get back the
-// texts they had before the search).
-DepthSearchResult FindDepth(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape);
+// value or the search has made `trial_budget` trials without ending (the
+// depth field, and the width field that follows it, get back the texts they
+// had before the search). Leaves the number of trials in `DepthTrials`.
+DepthSearchResult FindDepth(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape,
+                            int trial_budget = kMaxDepthTrials);
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,25 @@ TEST(DepthSearch, ReportsTheLastCriticalTrialWhenItAlreadySatisfiesManning) {
   EXPECT_EQ(run.outcome.search->depth, run.outcome.search->last_trial_depth);
 }
 
+TEST(DepthSearch, EndsOnTheLastTrialOfItsBudget) {
+  // The start texts of "Depth given Discharge" need 29 trials.
+  CalculatorSheet enough = TypedSheet(Shape::Rectangular, Mode::DepthGivenDischarge, {});
+  const CalculationOutcome found = Calculate(enough, {.trial_budget = 29});
+  ASSERT_TRUE(found.ok) << found.message;
+  EXPECT_EQ(found.trials, 29);
+  EXPECT_EQ(enough.Text(txtDepth(0)), " 0.3910156");
+
+  CalculatorSheet one_short = TypedSheet(Shape::Rectangular, Mode::DepthGivenDischarge, {});
+  const CalculationOutcome spent = Calculate(one_short, {.trial_budget = 28});
+  EXPECT_EQ(spent.reason, StopReason::TrialBudgetSpent);
+  EXPECT_EQ(spent.trials, 28);
+  ASSERT_TRUE(spent.search);
+  EXPECT_EQ(spent.search->critical_march, SearchEnding::Found);
+  EXPECT_EQ(spent.search->upward_march, SearchEnding::TrialBudgetSpent);
+  // With its budget spent the search does not turn below.
+  EXPECT_EQ(spent.search->downward_march, std::nullopt);
+}
+
 struct NoDepthCase {
   const char* name;
   Shape shape;
@@ -204,6 +224,7 @@ struct NoDepthCase {
   const char* message;
   int trials;
   SearchEnding ending;
+  int trial_budget = kMaxDepthTrials;
 };
 
 void PrintTo(const NoDepthCase& c, std::ostream* os) { *os << c.name; }
@@ -212,12 +233,13 @@ class NoDepthTest : public testing::TestWithParam<NoDepthCase> {};
 
 // The search gives up within its limits, says why, and leaves the sheet as
 // it was before the search: no result, no trial text. Every march that meets
-// no change of sign runs to its end, up to the depth limit or down to zero.
+// no change of sign runs to its end, up to the depth limit or down to zero,
+// unless the search spends its trial budget first.
 TEST_P(NoDepthTest, StopsWithinTheLimitsAndRestoresTheFields) {
   const NoDepthCase& c = GetParam();
   CalculatorSheet sheet = TypedSheet(c.shape, c.mode, c.typed);
   const CalculatorSheet before = sheet;
-  const SearchRun run = Search(sheet, c.shape, c.mode, {});
+  const SearchRun run = Search(sheet, c.shape, c.mode, {}, {.trial_budget = c.trial_budget});
 
   EXPECT_FALSE(run.outcome.ok);
   EXPECT_EQ(run.outcome.reason, c.reason);
@@ -284,7 +306,29 @@ INSTANTIATE_TEST_SUITE_P(
                     StopReason::NoDepthGivenTooSmall,
                     "Manning's n is 0, so no depth satisfies Manning's equation.",
                     2013,
-                    SearchEnding::DepthLimitReached}),
+                    SearchEnding::DepthLimitReached},
+        // On the pipe's start texts ten trials end the critical march of
+        // mode 2, and the normal march of mode 1.
+        NoDepthCase{"budget_spent_on_the_critical_depth",
+                    Shape::Circular,
+                    Mode::DepthGivenDischarge,
+                    {},
+                    StopReason::TrialBudgetSpent,
+                    "The depth search made its 10 trials without settling on a depth; the last "
+                    "depth tried was 0.471875 ft.",
+                    10,
+                    SearchEnding::TrialBudgetSpent,
+                    10},
+        NoDepthCase{"budget_spent_on_the_normal_depth",
+                    Shape::Circular,
+                    Mode::DepthGivenVelocity,
+                    {},
+                    StopReason::TrialBudgetSpent,
+                    "The depth search made its 10 trials without settling on a depth; the last "
+                    "depth tried was 0.1234375 ft.",
+                    10,
+                    SearchEnding::TrialBudgetSpent,
+                    10}),
     [](const testing::TestParamInfo<NoDepthCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,13 +19,14 @@ struct SearchRun {
 
 // The stops after which the search has put back the depth typed.
 inline bool RestoresTheDepthTyped(StopReason reason) {
-  return reason == StopReason::NoDepthGivenTooLarge || reason == StopReason::NoDepthGivenTooSmall;
+  return reason == StopReason::NoDepthGivenTooLarge || reason == StopReason::NoDepthGivenTooSmall ||
+         reason == StopReason::TrialBudgetSpent;
 }
 
 // Runs the calculation on `sheet` with `typed` typed over it. Whatever the
 // case, no march may try a section at or below zero depth.
 inline SearchRun Search(CalculatorSheet& sheet, ChannelShape shape, CalculationMode mode,
-                        const std::vector<Typed>& typed) {
+                        const std::vector<Typed>& typed, const CalculateOptions& options = {}) {
   sheet.SelectShape(shape);
   sheet.SelectMode(mode);
   for (const Typed& t : typed) sheet.SetText(t.field, t.text);
@@ -35,7 +36,7 @@ inline SearchRun Search(CalculatorSheet& sheet, ChannelShape shape, CalculationM
       run.trial_depths.push_back(ParseNumber(sheet.Text(field)));
     }
   });
-  run.outcome = Calculate(sheet);
+  run.outcome = Calculate(sheet, options);
   sheet.SetFieldObserver(nullptr);
   // The last text is then the depth found or the depth typed, not a trial.
   const bool last_is_no_trial = run.outcome.ok || RestoresTheDepthTyped(run.outcome.reason);
