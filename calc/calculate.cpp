@@ -5,14 +5,12 @@
 #include "calc/checked_arithmetic.h"
 #include "calc/depth_search.h"
 #include "calc/flow_steps.h"
+#include "calc/manning_constants.h"
 #include "calc/stop_messages.h"
 
 namespace calc {
 namespace {
 
-// Manning's equation in US customary units: V = (1.49 / n) R^(2/3) S^(1/2).
-constexpr double kManning = 1.49;
-constexpr double kRadiusExponent = 2.0 / 3.0;
 constexpr float kPercent = 100.0f;
 
 // Each formula is written as a sequence of statements, not one expression:

@@ -6,6 +6,7 @@
 
 #include "calc/checked_arithmetic.h"
 #include "calc/flow_steps.h"
+#include "calc/manning_constants.h"
 
 // The depth is found by marching trial depths with a step that is undone and
 // halved when the tested quantity crosses its target: first the critical
@@ -20,11 +21,8 @@ namespace {
 constexpr float kFirstStep = 0.5f;
 constexpr float kCriticalStart = -0.45f;  // the first trial lies at 0.05000001 ft
 constexpr float kInitialFroude = 10.0f;   // makes at least one critical trial
-constexpr double kGravity = 32.2;
 constexpr float kCriticalTolerance = 0.01f;
 constexpr double kNormalOffset = 0.45;  // the first normal trial lies 0.05 ft above critical
-constexpr double kManning = 1.49;
-constexpr double kRadiusExponent = 2.0 / 3.0;
 constexpr double kDepthToDiameter = 0.938;
 
 float Single(double value) { return static_cast<float>(value); }
