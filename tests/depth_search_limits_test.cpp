@@ -14,7 +14,8 @@
 
 // The searches where a plain march would not end, or would try a section
 // below zero depth: steep channels, flows no depth carries, shallow critical
-// depths and searches that need no normal trial at all.
+// depths, searches that need no normal trial at all and searches cut short
+// by their trial budget.
 namespace calc {
 namespace {
 
