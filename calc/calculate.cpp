@@ -5,14 +5,12 @@
 #include "calc/checked_arithmetic.h"
 #include "calc/depth_search.h"
 #include "calc/flow_steps.h"
+#include "calc/manning_constants.h"
 #include "calc/stop_messages.h"
 
 namespace calc {
 namespace {
 
-// Manning's equation in US customary units: V = (1.49 / n) R^(2/3) S^(1/2).
-constexpr double kManning = 1.49;
-constexpr double kRadiusExponent = 2.0 / 3.0;
 constexpr float kPercent = 100.0f;
 
 // Each formula is written as a sequence of statements, not one expression:
@@ -51,7 +49,9 @@ float SlopePercent(const CalculatorSheet& s) {
   return c.Store(static_cast<double>(s.Slope) * kPercent);
 }
 
-void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& trials) {
+// The depth search's result for modes 1 and 2; none for the others.
+std::optional<DepthSearchResult> RunMode(CalculatorSheet& s, CalculationMode mode,
+                                         ChannelShape shape, const CalculateOptions& options) {
   switch (mode) {
     case CalculationMode::VelocityAndDischarge:
       s.GetGeometry(shape);
@@ -59,7 +59,7 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& 
       s.Discharge = DischargeFromVelocity(s);
       s.ShowResult(Text1(5), s.Velocity);
       s.ShowResult(Text1(6), s.Discharge);
-      return;
+      return std::nullopt;
     case CalculationMode::SlopeGivenVelocity:
       s.GetGeometry(shape);
       s.Velocity = GivenVelocity(s);
@@ -67,7 +67,7 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& 
       s.Discharge = DischargeFromVelocity(s);
       s.ShowResult(Text1(3), SlopePercent(s));
       s.ShowResult(Text1(6), s.Discharge);
-      return;
+      return std::nullopt;
     case CalculationMode::SlopeGivenDischarge:
       s.GetGeometry(shape);
       s.Discharge = GivenDischarge(s);
@@ -75,7 +75,7 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& 
       s.Slope = SlopeFromManning(s.Velocity, s.ManningN, s);
       s.ShowResult(Text1(3), SlopePercent(s));
       s.ShowResult(Text1(5), s.Velocity);
-      return;
+      return std::nullopt;
     case CalculationMode::ManningNGivenVelocity:
       s.GetGeometry(shape);
       s.Velocity = GivenVelocity(s);
@@ -83,7 +83,7 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& 
       s.Discharge = DischargeFromVelocity(s);
       s.ShowResult(Text1(4), s.ManningN);
       s.ShowResult(Text1(6), s.Discharge);
-      return;
+      return std::nullopt;
     case CalculationMode::ManningNGivenDischarge:
       s.GetGeometry(shape);
       s.Discharge = GivenDischarge(s);
@@ -91,12 +91,12 @@ void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& 
       s.ManningN = ManningNFromManning(s);
       s.ShowResult(Text1(4), s.ManningN);
       s.ShowResult(Text1(5), s.Velocity);
-      return;
+      return std::nullopt;
     case CalculationMode::DepthGivenVelocity:
     case CalculationMode::DepthGivenDischarge:
-      FindDepth(s, mode, shape, trials);
-      return;
+      return FindDepth(s, mode, shape, options.trial_budget);
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -114,20 +114,24 @@ void ShowSectionResults(CalculatorSheet& sheet) {
   sheet.ShowResult(Text1(2), sheet.HydraulicRadius);
 }
 
-CalculationOutcome Calculate(CalculatorSheet& sheet) {
+CalculationOutcome Calculate(CalculatorSheet& sheet, const CalculateOptions& options) {
   const CalculationMode mode = sheet.GetSelectedMode();
   const ChannelShape shape = sheet.GetSelectedShape();
   CalculationOutcome outcome;
   try {
     if (shape == ChannelShape::Parabolic) PrepareParabola(sheet);
-    RunMode(sheet, mode, shape, outcome.trials);
+    outcome.search = RunMode(sheet, mode, shape, options);
     ShowSectionResults(sheet);
   } catch (const CalculationStop& stop) {
     outcome.ok = false;
     outcome.reason = stop.step();
     outcome.fault = stop.kind();
     outcome.message = DescribeStop(stop.step(), stop.kind(), sheet, mode, shape);
+    if (const auto* search_stop = dynamic_cast<const DepthSearchStop*>(&stop)) {
+      outcome.search = search_stop->search();
+    }
   }
+  if (outcome.search) outcome.trials = outcome.search->trials;
   return outcome;
 }
 

@@ -76,6 +76,8 @@ class CalculatorSheet {
   float SideSlope = 0;
   float Pi = 0;
   float ParabolaK = 0;
+  // The trials the latest depth search made, which its stop message counts.
+  int DepthTrials = 0;
   std::array<float, 9> PointX{};
   std::array<float, 9> PointY{};
 

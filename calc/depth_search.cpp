@@ -1,10 +1,12 @@
 #include "calc/depth_search.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "calc/checked_arithmetic.h"
 #include "calc/flow_steps.h"
+#include "calc/manning_constants.h"
 
 // The depth is found by marching trial depths with a step that is undone and
 // halved when the tested quantity crosses its target: first the critical
@@ -19,13 +21,8 @@ namespace {
 constexpr float kFirstStep = 0.5f;
 constexpr float kCriticalStart = -0.45f;  // the first trial lies at 0.05000001 ft
 constexpr float kInitialFroude = 10.0f;   // makes at least one critical trial
-constexpr double kGravity = 32.2;
 constexpr float kCriticalTolerance = 0.01f;
 constexpr double kNormalOffset = 0.45;  // the first normal trial lies 0.05 ft above critical
-constexpr double kManning = 1.49;
-constexpr double kRadiusExponent = 2.0 / 3.0;
-constexpr float kNormalTolerance = 0.0001f;
-constexpr float kSmallestStep = 0.001f;
 constexpr double kDepthToDiameter = 0.938;
 
 float Single(double value) { return static_cast<float>(value); }
@@ -34,27 +31,39 @@ int Sign(float value) { return (value > 0) - (value < 0); }
 
 class DepthSearch {
  public:
-  DepthSearch(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape, int& trials)
+  DepthSearch(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape, int trial_budget)
       : s_(sheet),
         by_discharge_(mode == CalculationMode::DepthGivenDischarge),
         shape_(shape),
-        trials_(trials) {}
+        trial_budget_(trial_budget) {}
 
-  void Run();
+  DepthSearchResult Run();
+  // What the search has done so far.
+  DepthSearchResult Result() const;
 
  private:
+  // How one march ended, the depth it ended at and its step then.
+  struct March {
+    SearchEnding ending;
+    float depth;
+    float step;
+  };
+
   void ReadGivenValue();
-  float CriticalDepth();
-  // The normal depth as the march upwards from the critical depth finds it;
-  // false when that march cannot end (it reaches a limit without a change of
-  // sign, or the section's residual can be shown to have no root above).
-  bool MarchUpwards(float critical_depth, float& normal_depth);
-  // The normal depth of a steep channel, below the last critical trial;
-  // false when no change of sign lies above zero.
-  bool MarchDownwards(float& normal_depth);
+  // The marches in turn, up to the one that decides the search.
+  March DecidingMarch();
+  // The critical depth, where the march ends however it ends.
+  March MarchToCriticalDepth();
+  // The normal depth as the march upwards from the critical depth finds it.
+  March MarchUpwards(float critical_depth);
+  // The normal depth of a steep channel, below the last critical trial.
+  March MarchDownwards();
   void ShowDepth(float normal_depth);
 
-  bool MayTry(float current, float next) const;
+  // Why the march may not try `next` after `current`; none when it may.
+  std::optional<SearchEnding> EndingBefore(float current, float next) const;
+  // The Manning residual of the newest trial, kept as the last residual.
+  float TrialResidual();
   void Trial(float depth);
   float SquaredFroudeNumber() const;
   float ManningResidual() const;
@@ -69,25 +78,67 @@ class DepthSearch {
   CalculatorSheet& s_;
   const bool by_discharge_;
   const ChannelShape shape_;
-  int& trials_;
+  const int trial_budget_;
+  int trials_ = 0;
   float last_trial_depth_ = 0;
   float last_critical_trial_depth_ = 0;
   float starting_residual_ = 0;
+  float last_residual_ = 0;
+  std::optional<SearchEnding> ending_;
+  std::optional<SearchEnding> critical_march_;
+  std::optional<SearchEnding> upward_march_;
+  std::optional<SearchEnding> downward_march_;
+  float last_step_ = 0;
+  float depth_ = 0;
 };
 
-void DepthSearch::Run() {
+DepthSearchResult DepthSearch::Run() {
   ReadGivenValue();
   const std::string depth_text = s_.Text(DepthField());
   const std::string width_text = s_.Text(txtWidth(shape_));
 
-  const float critical_depth = CriticalDepth();
-  float normal_depth = 0;
-  if (!MarchUpwards(critical_depth, normal_depth) && !MarchDownwards(normal_depth)) {
+  const March march = DecidingMarch();
+  ending_ = march.ending;
+  last_step_ = march.step;
+  if (march.ending != SearchEnding::Found) {
     s_.SetText(DepthField(), depth_text);
     if (WidthFollowsDepth()) s_.SetText(txtWidth(shape_), width_text);
+    if (march.ending == SearchEnding::TrialBudgetSpent) {
+      throw CalculationStop(StopReason::TrialBudgetSpent, FaultKind::None);
+    }
     NoDepthFound();
   }
-  ShowDepth(normal_depth);
+  depth_ = march.depth;
+  ShowDepth(march.depth);
+  return Result();
+}
+
+DepthSearch::March DepthSearch::DecidingMarch() {
+  const March critical = MarchToCriticalDepth();
+  critical_march_ = critical.ending;
+  last_critical_trial_depth_ = last_trial_depth_;
+  // A normal march from a critical depth not found would find nothing sound.
+  if (critical.ending == SearchEnding::TrialBudgetSpent) return critical;
+  const March upwards = MarchUpwards(critical.depth);
+  upward_march_ = upwards.ending;
+  if (upwards.ending == SearchEnding::Found || upwards.ending == SearchEnding::TrialBudgetSpent) {
+    return upwards;
+  }
+  const March downwards = MarchDownwards();
+  downward_march_ = downwards.ending;
+  return downwards;
+}
+
+DepthSearchResult DepthSearch::Result() const {
+  return {.ending = ending_,
+          .critical_march = critical_march_,
+          .upward_march = upward_march_,
+          .downward_march = downward_march_,
+          .trials = trials_,
+          .last_trial_depth = last_trial_depth_,
+          .depth = depth_,
+          .last_residual = last_residual_,
+          .last_step = last_step_};
 }
 
 void DepthSearch::ReadGivenValue() {
@@ -101,13 +152,14 @@ void DepthSearch::ReadGivenValue() {
   if (!(given > 0)) throw CalculationStop(StopReason::GivenValueNotPositive, FaultKind::None);
 }
 
-float DepthSearch::CriticalDepth() {
+DepthSearch::March DepthSearch::MarchToCriticalDepth() {
   float h = kFirstStep;
   float d = kCriticalStart;
   float f = kInitialFroude;
+  // Invariant: d is the deepest trial found supercritical, or below every trial; d + h > 0.
   while (Single(std::fabs(static_cast<double>(f) - 1.0)) > kCriticalTolerance) {
     const float next = Single(static_cast<double>(d) + h);
-    if (!MayTry(d, next)) break;
+    if (const std::optional<SearchEnding> ending = EndingBefore(d, next)) return {*ending, d, h};
     d = next;
     Trial(d);
     f = SquaredFroudeNumber();
@@ -116,73 +168,70 @@ float DepthSearch::CriticalDepth() {
       h = Single(h / 2.0);
     }
     if (d < 0) d = Single(-static_cast<double>(h) / 2.0);
-    if (h < kSmallestStep) f = 1;
+    if (h < kSmallestStep) break;
   }
-  last_critical_trial_depth_ = last_trial_depth_;
-  return d;
+  return {SearchEnding::Found, d, h};
 }
 
-bool DepthSearch::MarchUpwards(float critical_depth, float& normal_depth) {
-  float f = ManningResidual();
+DepthSearch::March DepthSearch::MarchUpwards(float critical_depth) {
+  float f = TrialResidual();
   starting_residual_ = f;
   if (std::fabs(f) <= kNormalTolerance) {
     // The last critical trial already satisfies Manning's equation.
-    normal_depth = last_critical_trial_depth_;
-    return true;
+    return {SearchEnding::Found, last_critical_trial_depth_, kFirstStep};
   }
   // A residual that falls with the depth and is already below 0 stays below.
-  if (f < 0 && ResidualFallsWithDepth()) return false;
+  if (f < 0 && ResidualFallsWithDepth()) return {SearchEnding::NoRootAbove, 0, kFirstStep};
 
   float h = kFirstStep;
   float d = Single(critical_depth - kNormalOffset);
+  // Invariant: F has the starting sign; after a change of sign a root lies within 2h above d.
   while (std::fabs(f) > kNormalTolerance) {
+    // Never a trial at or below zero depth, whose section has no meaning:
+    // go on from just above zero instead. The critical depth can lie below
+    // zero, so this holds for the first trial as well.
+    if (Single(static_cast<double>(d) + h) <= 0) d = Single(-static_cast<double>(h) / 2.0);
     const float next = Single(static_cast<double>(d) + h);
-    if (!MayTry(d, next)) return false;
+    if (const std::optional<SearchEnding> ending = EndingBefore(d, next)) return {*ending, d, h};
     d = next;
     Trial(d);
-    const float g = ManningResidual();
+    const float g = TrialResidual();
     if (Sign(g) == Sign(f)) {
       f = g;
     } else {
       d = Single(static_cast<double>(d) - h);
       h = Single(h / 2.0);
-      // Never a trial at or below zero depth, whose section has no meaning:
-      // go on from just above zero instead.
-      if (Single(static_cast<double>(d) + h) <= 0) d = Single(-static_cast<double>(h) / 2.0);
     }
-    if (h < kSmallestStep) f = 0;
+    if (h < kSmallestStep) break;
   }
-  normal_depth = d > 0 ? d : last_trial_depth_;
-  return true;
+  return {SearchEnding::Found, d > 0 ? d : last_trial_depth_, h};
 }
 
-bool DepthSearch::MarchDownwards(float& normal_depth) {
+DepthSearch::March DepthSearch::MarchDownwards() {
   float h = kFirstStep;
   float d = last_critical_trial_depth_;
   const int starting_sign = Sign(starting_residual_);
   bool crossed = false;
+  // Invariant: d's residual has the starting sign; once crossed, a root lies within 2h below d.
   while (h >= kSmallestStep) {
     const float next = Single(static_cast<double>(d) - h);
     if (next <= 0) {
       h = Single(h / 2.0);
       continue;
     }
-    if (!MayTry(d, next)) return false;
+    if (const std::optional<SearchEnding> ending = EndingBefore(d, next)) return {*ending, d, h};
     Trial(next);
-    const float g = ManningResidual();
+    const float g = TrialResidual();
     if (Sign(g) == starting_sign) {
       d = next;
-      if (std::fabs(g) <= kNormalTolerance) {
-        crossed = true;
-        break;
-      }
+      if (std::fabs(g) <= kNormalTolerance) return {SearchEnding::Found, d, h};
     } else {
       h = Single(h / 2.0);
       crossed = true;
     }
   }
-  normal_depth = d;
-  return crossed;
+  // Without a change of sign the march has come down to zero depth.
+  return {crossed ? SearchEnding::Found : SearchEnding::DepthLimitReached, d, h};
 }
 
 void DepthSearch::ShowDepth(float normal_depth) {
@@ -196,9 +245,17 @@ void DepthSearch::ShowDepth(float normal_depth) {
   }
 }
 
-bool DepthSearch::MayTry(float current, float next) const {
+std::optional<SearchEnding> DepthSearch::EndingBefore(float current, float next) const {
+  if (next > kDepthSearchLimit) return SearchEnding::DepthLimitReached;
   // A step too small to change the depth would repeat the same trial for ever.
-  return next <= kDepthSearchLimit && next != current && trials_ < kMaxDepthTrials;
+  if (next == current) return SearchEnding::NoProgress;
+  if (trials_ >= trial_budget_) return SearchEnding::TrialBudgetSpent;
+  return std::nullopt;
+}
+
+float DepthSearch::TrialResidual() {
+  last_residual_ = ManningResidual();
+  return last_residual_;
 }
 
 void DepthSearch::Trial(float depth) {
@@ -262,8 +319,18 @@ void DepthSearch::NoDepthFound() {
 
 }  // namespace
 
-void FindDepth(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape, int& trials) {
-  DepthSearch(sheet, mode, shape, trials).Run();
+DepthSearchResult FindDepth(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape,
+                            int trial_budget) {
+  DepthSearch search(sheet, mode, shape, trial_budget);
+  try {
+    const DepthSearchResult result = search.Run();
+    sheet.DepthTrials = result.trials;
+    return result;
+  } catch (const CalculationStop& stop) {
+    const DepthSearchResult result = search.Result();
+    sheet.DepthTrials = result.trials;
+    throw DepthSearchStop(stop, result);
+  }
 }
 
 }  // namespace calc

@@ -66,6 +66,10 @@ std::optional<std::string> DescribeSearchStop(StopReason step, FaultKind kind,
       return TooMuchForAnyDepth(s, mode, shape);
     case StopReason::NoDepthGivenTooSmall:
       return TooLittleForAnyDepth(s, mode, shape);
+    case StopReason::TrialBudgetSpent:
+      return "The depth search made its " + std::to_string(s.DepthTrials) +
+             " trials without settling on a depth; the last depth tried was " +
+             NumberWords(s.Depth) + " ft.";
     case StopReason::ParabolaTrialWidth:
       return "The depth cannot be searched on this parabola: the depth typed was below 0, so the "
              "parabola it fixes with the top width has no width at a depth above 0.";

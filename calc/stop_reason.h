@@ -49,6 +49,7 @@ enum class StopReason {
   ManningResidual,        // V n / (1.49 sqrt(S)) - R^(2/3) of a normal trial
   NoDepthGivenTooLarge,   // every depth searched carries less than the given value
   NoDepthGivenTooSmall,   // every depth searched carries more than the given value
+  TrialBudgetSpent,       // the search made all the trials it may before it ended
 };
 
 // What went wrong in the arithmetic of the step.

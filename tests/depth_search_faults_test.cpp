@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/calculate.h"
+#include "tests/search_run.h"
 #include "tests/typed_sheet.h"
 
 namespace calc {
@@ -24,6 +26,7 @@ struct TrialFaultCase {
   // trial that faults is not the point of the case.
   const char* depth_text;
   const char* width_text;
+  int trials;  // made before the stop, the faulting one included
 };
 
 void PrintTo(const TrialFaultCase& c, std::ostream* os) { *os << c.name; }
@@ -38,10 +41,16 @@ TEST_P(TrialFaultTest, StopsAtTheTrialThatFaults) {
   CalculatorSheet sheet = TypedSheet(c.shape, c.mode, c.typed);
   const CalculatorSheet before = sheet;
 
-  const CalculationOutcome outcome = Calculate(sheet);
+  const CalculationOutcome outcome = Search(sheet, c.shape, c.mode, {}).outcome;
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.reason, c.reason);
   EXPECT_EQ(outcome.fault, c.fault);
+  EXPECT_EQ(outcome.trials, c.trials);
+  // A fault ends no march: it stops the search where it is.
+  if (outcome.search) {
+    EXPECT_EQ(outcome.search->ending, std::nullopt);
+    EXPECT_EQ(outcome.search->trials, c.trials);
+  }
   EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
   if (c.depth_text) {
     EXPECT_EQ(sheet.Text(txtDepth(c.shape)), c.depth_text);
@@ -67,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                        FaultKind::DivisionByZero,
                        "the flow area is 0 (the bottom width is 0)",
                        " 0.05000001",
-                       "0"},
+                       "0",
+                       1},
         TrialFaultCase{"no_width_for_a_velocity",
                        Shape::Rectangular,
                        Mode::DepthGivenVelocity,
@@ -77,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "The critical depth cannot be found: the flow area at a trial depth of "
                        "0.05000001 ft is 0 (the bottom width is 0).",
                        " 0.05000001",
-                       "0"},
+                       "0",
+                       1},
         // The critical search does not use the slope; the first normal
         // residual does, at the geometry of the last critical trial.
         TrialFaultCase{"flat_channel",
@@ -88,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                        FaultKind::DivisionByZero,
                        "The channel slope is 0, so the normal depth cannot be found.",
                        " 0.1261719",
-                       "4"},
+                       "4",
+                       13},
         TrialFaultCase{"adverse_slope",
                        Shape::Trapezoidal,
                        Mode::DepthGivenVelocity,
@@ -97,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                        FaultKind::InvalidOperation,
                        "The channel slope is below 0, so the normal depth cannot be found.",
                        nullptr,
-                       "4"},
+                       "4",
+                       11},
         TrialFaultCase{"triangle_with_banks_leaning_in",
                        Shape::Triangular,
                        Mode::DepthGivenVelocity,
@@ -106,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                        FaultKind::InvalidOperation,
                        "The normal depth cannot be computed: the hydraulic radius is below 0",
                        nullptr,
-                       nullptr},
+                       nullptr,
+                       12},
         TrialFaultCase{"parabola_typed_below_zero_depth",
                        Shape::Parabolic,
                        Mode::DepthGivenDischarge,
@@ -115,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                        FaultKind::InvalidOperation,
                        "the depth typed was below 0",
                        " 0.05000001",
-                       "4"},
+                       "4",
+                       1},
         TrialFaultCase{"parabola_typed_at_zero_depth",
                        Shape::Parabolic,
                        Mode::DepthGivenVelocity,
@@ -124,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                        FaultKind::DivisionByZero,
                        "its depth is 0",
                        "0",
-                       "4"}),
+                       "4",
+                       0}),
     [](const testing::TestParamInfo<TrialFaultCase>& info) {
       return std::string(info.param.name);
     });

@@ -2,45 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/calculate.h"
 #include "calc/depth_search.h"
 #include "calc/number_text.h"
+#include "tests/search_run.h"
 #include "tests/typed_sheet.h"
 
 // The searches where a plain march would not end, or would try a section
 // below zero depth: steep channels, flows no depth carries, shallow critical
-// depths and searches that need no normal trial at all.
+// depths, searches that need no normal trial at all and searches cut short
+// by their trial budget.
 namespace calc {
 namespace {
 
 using Mode = CalculationMode;
 using Shape = ChannelShape;
-
-// Every trial depth written into the selected shape's depth field.
-struct SearchRun {
-  CalculationOutcome outcome;
-  std::vector<double> trial_depths;
-};
-
-SearchRun Search(CalculatorSheet& sheet, Shape shape, Mode mode, const std::vector<Typed>& typed) {
-  sheet.SelectShape(shape);
-  sheet.SelectMode(mode);
-  for (const Typed& t : typed) sheet.SetText(t.field, t.text);
-  SearchRun run;
-  sheet.SetFieldObserver([&run, &sheet, shape](FieldRef field, FieldChange change) {
-    if (field == txtDepth(shape) && change == FieldChange::Text) {
-      run.trial_depths.push_back(ParseNumber(sheet.Text(field)));
-    }
-  });
-  run.outcome = Calculate(sheet);
-  sheet.SetFieldObserver(nullptr);
-  // The last text is the result, not a trial.
-  if (run.outcome.ok && !run.trial_depths.empty()) run.trial_depths.pop_back();
-  return run;
-}
 
 // The normal depth of a rectangular channel, by bisection in double
 // precision on Manning's equation Q = (1.49 / n) A R^(2/3) S^(1/2).
@@ -106,10 +86,40 @@ INSTANTIATE_TEST_SUITE_P(Channels, RectangleDepthTest,
                            return std::string(info.param.name);
                          });
 
-TEST(DepthSearch, FindsTheSteepDepthBelowTheCriticalOne) {
+TEST(DepthSearch, StartsTheNormalMarchAboveZeroAfterACriticalDepthBelowIt) {
+  // The first critical trial, at 0.05 ft, lies just within the tolerance
+  // below F = 1 and is undone: the critical depth is -0.125 ft, and 0.05 ft
+  // above it is no depth. The normal march starts at half its step instead.
   CalculatorSheet sheet;
-  Search(sheet, Shape::Rectangular, Mode::DepthGivenDischarge,
-         {{Text1(3), "5"}, {Text1(4), "0.013"}, {Text1(6), "100"}});
+  const SearchRun run = Search(sheet, Shape::Circular, Mode::DepthGivenVelocity,
+                               {{kSlope, "2.7646"},
+                                {kManningN, "0.042"},
+                                {kVelocity, "1.65"},
+                                {txtWidth(3), "3.74"},
+                                {txtDepth(3), "6.268"}});
+  ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
+  ASSERT_GE(run.trial_depths.size(), 3u);
+  EXPECT_EQ(run.trial_depths[0], 0.05000001);
+  EXPECT_EQ(run.trial_depths[1], 0.25);
+  EXPECT_EQ(run.trial_depths[2], 0.75);
+  EXPECT_NEAR(ParseNumber(sheet.Text(txtDepth(3))), 0.478, 0.002);
+  // The section shown carries the velocity typed.
+  const double radius = ParseNumber(sheet.Text(kHydraulicRadiusField));
+  const double carried = 1.49 / 0.042 * std::pow(radius, 2.0 / 3.0) * std::sqrt(0.027646);
+  EXPECT_NEAR(carried, 1.65, 0.01);
+}
+
+TEST(DepthSearch, FindsTheSteepDepthBelowTheCriticalOne) {
+  // The residual of a rectangle falls with the depth and is below 0 at the
+  // critical depth: no root lies above it, and the search turns below.
+  CalculatorSheet sheet;
+  const SearchRun run = Search(sheet, Shape::Rectangular, Mode::DepthGivenDischarge,
+                               {{Text1(3), "5"}, {Text1(4), "0.013"}, {Text1(6), "100"}});
+  ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
+  ASSERT_TRUE(run.outcome.search);
+  EXPECT_EQ(run.outcome.search->upward_march, SearchEnding::NoRootAbove);
+  EXPECT_EQ(run.outcome.search->downward_march, SearchEnding::Found);
+  EXPECT_EQ(sheet.State(txtDepth(0)), FieldState::Result);
   EXPECT_LT(ParseNumber(sheet.Text(txtDepth(0))), RectangleCriticalDepth(4, 100) - 1);
 }
 
@@ -122,6 +132,9 @@ TEST(DepthSearch, FindsTheSteepDepthOfANaturalSection) {
   ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
   const double found = ParseNumber(sheet.Text(txtDepth(5)));
   EXPECT_LE(run.outcome.trials, kMaxDepthTrials);
+  ASSERT_TRUE(run.outcome.search);
+  EXPECT_EQ(run.outcome.search->upward_march, SearchEnding::DepthLimitReached);
+  EXPECT_EQ(run.outcome.search->downward_march, SearchEnding::Found);
 
   // Manning's equation changes sign within 0.002 ft of the depth found.
   const auto residual = [](double depth) {
@@ -178,6 +191,29 @@ TEST(DepthSearch, ReportsTheLastCriticalTrialWhenItAlreadySatisfiesManning) {
   ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
   EXPECT_EQ(run.outcome.trials, 13);
   EXPECT_EQ(sheet.Text(txtDepth(0)), " 0.1261719");
+  ASSERT_TRUE(run.outcome.search);
+  EXPECT_EQ(run.outcome.search->upward_march, SearchEnding::Found);
+  EXPECT_LE(std::fabs(run.outcome.search->last_residual), kNormalTolerance);
+  EXPECT_EQ(run.outcome.search->depth, run.outcome.search->last_trial_depth);
+}
+
+TEST(DepthSearch, EndsOnTheLastTrialOfItsBudget) {
+  // The start texts of "Depth given Discharge" need 29 trials.
+  CalculatorSheet enough = TypedSheet(Shape::Rectangular, Mode::DepthGivenDischarge, {});
+  const CalculationOutcome found = Calculate(enough, {.trial_budget = 29});
+  ASSERT_TRUE(found.ok) << found.message;
+  EXPECT_EQ(found.trials, 29);
+  EXPECT_EQ(enough.Text(txtDepth(0)), " 0.3910156");
+
+  CalculatorSheet one_short = TypedSheet(Shape::Rectangular, Mode::DepthGivenDischarge, {});
+  const CalculationOutcome spent = Calculate(one_short, {.trial_budget = 28});
+  EXPECT_EQ(spent.reason, StopReason::TrialBudgetSpent);
+  EXPECT_EQ(spent.trials, 28);
+  ASSERT_TRUE(spent.search);
+  EXPECT_EQ(spent.search->critical_march, SearchEnding::Found);
+  EXPECT_EQ(spent.search->upward_march, SearchEnding::TrialBudgetSpent);
+  // With its budget spent the search does not turn below.
+  EXPECT_EQ(spent.search->downward_march, std::nullopt);
 }
 
 struct NoDepthCase {
@@ -187,6 +223,9 @@ struct NoDepthCase {
   std::vector<Typed> typed;
   StopReason reason;
   const char* message;
+  int trials;
+  SearchEnding ending;
+  int trial_budget = kMaxDepthTrials;
 };
 
 void PrintTo(const NoDepthCase& c, std::ostream* os) { *os << c.name; }
@@ -194,21 +233,24 @@ void PrintTo(const NoDepthCase& c, std::ostream* os) { *os << c.name; }
 class NoDepthTest : public testing::TestWithParam<NoDepthCase> {};
 
 // The search gives up within its limits, says why, and leaves the sheet as
-// it was before the search: no result, no trial text.
+// it was before the search: no result, no trial text. Every march that meets
+// no change of sign runs to its end, up to the depth limit or down to zero,
+// unless the search spends its trial budget first.
 TEST_P(NoDepthTest, StopsWithinTheLimitsAndRestoresTheFields) {
   const NoDepthCase& c = GetParam();
   CalculatorSheet sheet = TypedSheet(c.shape, c.mode, c.typed);
   const CalculatorSheet before = sheet;
-  const SearchRun run = Search(sheet, c.shape, c.mode, {});
+  const SearchRun run = Search(sheet, c.shape, c.mode, {}, {.trial_budget = c.trial_budget});
 
   EXPECT_FALSE(run.outcome.ok);
   EXPECT_EQ(run.outcome.reason, c.reason);
   EXPECT_NE(run.outcome.message.find(c.message), std::string::npos) << run.outcome.message;
-  EXPECT_LE(run.outcome.trials, kMaxDepthTrials);
+  EXPECT_EQ(run.outcome.trials, c.trials);
+  ASSERT_TRUE(run.outcome.search);
+  EXPECT_EQ(run.outcome.search->ending, c.ending);
+  EXPECT_EQ(run.outcome.search->trials, c.trials);
   ASSERT_FALSE(run.trial_depths.empty());
-  EXPECT_LE(*std::max_element(run.trial_depths.begin(), run.trial_depths.end() - 1),
-            kDepthSearchLimit);
-  EXPECT_GT(*std::min_element(run.trial_depths.begin(), run.trial_depths.end() - 1), 0.0);
+  EXPECT_LE(*std::max_element(run.trial_depths.begin(), run.trial_depths.end()), kDepthSearchLimit);
   for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth}) {
     for (int i = IndexRangeOf(array).first; i <= IndexRangeOf(array).last; ++i) {
       const FieldRef f{array, i};
@@ -230,32 +272,64 @@ INSTANTIATE_TEST_SUITE_P(
                     StopReason::NoDepthGivenTooLarge,
                     "No depth up to 1000 ft carries a velocity of 3 ft/s in this channel: the "
                     "velocity is likely too high for the slope and Manning's n of a channel this "
-                    "wide."},
+                    "wide.",
+                    2018,
+                    SearchEnding::DepthLimitReached},
         // The critical search alone would climb to 2^23 ft.
         NoDepthCase{"velocity_beyond_every_critical_depth",
                     Shape::Rectangular,
                     Mode::DepthGivenVelocity,
                     {{Text1(5), "1e5"}},
                     StopReason::NoDepthGivenTooLarge,
-                    "a velocity of 100000 ft/s"},
+                    "a velocity of 100000 ft/s",
+                    4003,
+                    SearchEnding::DepthLimitReached},
         NoDepthCase{"discharge_deeper_than_the_limit",
                     Shape::Rectangular,
                     Mode::DepthGivenDischarge,
                     {{Text1(6), "1e9"}},
                     StopReason::NoDepthGivenTooLarge,
-                    "No depth up to 1000 ft carries a discharge of 1E+09 cu ft/s"},
+                    "No depth up to 1000 ft carries a discharge of 1E+09 cu ft/s",
+                    4003,
+                    SearchEnding::DepthLimitReached},
         NoDepthCase{"velocity_a_pipe_cannot_carry",
                     Shape::Circular,
                     Mode::DepthGivenVelocity,
                     {{Text1(5), "1e4"}},
                     StopReason::NoDepthGivenTooLarge,
-                    "the velocity is likely too high for the slope and Manning's n."},
+                    "the velocity is likely too high for the slope and Manning's n.",
+                    4003,
+                    SearchEnding::DepthLimitReached},
         NoDepthCase{"parabola_without_roughness",
                     Shape::Parabolic,
                     Mode::DepthGivenDischarge,
                     {{Text1(4), "0"}},
                     StopReason::NoDepthGivenTooSmall,
-                    "Manning's n is 0, so no depth satisfies Manning's equation."}),
+                    "Manning's n is 0, so no depth satisfies Manning's equation.",
+                    2013,
+                    SearchEnding::DepthLimitReached},
+        // On the pipe's start texts ten trials end the critical march of
+        // mode 2, and the normal march of mode 1.
+        NoDepthCase{"budget_spent_on_the_critical_depth",
+                    Shape::Circular,
+                    Mode::DepthGivenDischarge,
+                    {},
+                    StopReason::TrialBudgetSpent,
+                    "The depth search made its 10 trials without settling on a depth; the last "
+                    "depth tried was 0.471875 ft.",
+                    10,
+                    SearchEnding::TrialBudgetSpent,
+                    10},
+        NoDepthCase{"budget_spent_on_the_normal_depth",
+                    Shape::Circular,
+                    Mode::DepthGivenVelocity,
+                    {},
+                    StopReason::TrialBudgetSpent,
+                    "The depth search made its 10 trials without settling on a depth; the last "
+                    "depth tried was 0.1234375 ft.",
+                    10,
+                    SearchEnding::TrialBudgetSpent,
+                    10}),
     [](const testing::TestParamInfo<NoDepthCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/calculate.h"
 #include "calc/number_text.h"
+#include "tests/search_run.h"
 
 namespace calc {
 namespace {
@@ -69,6 +71,17 @@ TEST(DepthSearch, MarchesTheCriticalAndNormalTrialsToTheDigit) {
   expected.push_back(" 0.3910156");  // the normal depth, shown as the result
   EXPECT_EQ(depth.texts, expected);
   EXPECT_EQ(outcome.trials, 29);
+  // The normal march ends through its smallest step, the last trial undone.
+  ASSERT_TRUE(outcome.search);
+  EXPECT_EQ(outcome.search->ending, SearchEnding::Found);
+  EXPECT_EQ(outcome.search->critical_march, SearchEnding::Found);
+  EXPECT_EQ(outcome.search->upward_march, SearchEnding::Found);
+  EXPECT_EQ(outcome.search->downward_march, std::nullopt);
+  EXPECT_EQ(outcome.search->trials, 29);
+  EXPECT_EQ(FormatSingle(outcome.search->last_trial_depth), " 0.3929688");
+  EXPECT_EQ(FormatSingle(outcome.search->depth), " 0.3910156");
+  EXPECT_EQ(outcome.search->last_step, 0.0009765625f);
+  EXPECT_GT(std::fabs(outcome.search->last_residual), kNormalTolerance);
 
   // The depth is the search's; area and velocity belong to the last trial.
   EXPECT_EQ(sheet.Text(txtDepth(0)), " 0.3910156");
@@ -159,9 +172,7 @@ TEST(DepthSearch, WorksOnEveryShape) {
     const auto shape = static_cast<Shape>(i);
     for (const Mode mode : {Mode::DepthGivenVelocity, Mode::DepthGivenDischarge}) {
       CalculatorSheet sheet;
-      sheet.SelectShape(shape);
-      sheet.SelectMode(mode);
-      const CalculationOutcome outcome = Calculate(sheet);
+      const CalculationOutcome outcome = Search(sheet, shape, mode, {}).outcome;
       ASSERT_TRUE(outcome.ok) << i << ": " << outcome.message;
       EXPECT_GT(outcome.trials, 10);
       EXPECT_EQ(sheet.State(txtDepth(i)), FieldState::Result);
