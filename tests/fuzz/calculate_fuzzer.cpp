@@ -23,13 +23,12 @@
 
 #include "calc/calculate.h"
 #include "calc/calculations.h"
+#include "calc/depth_search.h"
+#include "calc/manning_constants.h"
 
 namespace {
 
 using calc::FieldRef;
-
-constexpr double kManning = 1.49;
-constexpr double kRadiusExponent = 2.0 / 3.0;
 
 std::vector<FieldRef> FieldsInRecordOrder() {
   std::vector<FieldRef> fields;
@@ -104,7 +103,8 @@ void CheckManningHolds(const calc::CalculatorSheet& sheet) {
   for (const double value : {radius, slope, n, velocity, area, discharge}) {
     if (!Ordinary(value)) return;
   }
-  const double manning = kManning / n * std::pow(radius, kRadiusExponent) * std::sqrt(slope);
+  const double manning =
+      calc::kManning / n * std::pow(radius, calc::kRadiusExponent) * std::sqrt(slope);
   if (!AgreeToShownDigits(velocity, manning)) {
     Fail("the results do not satisfy Manning's equation",
          "V " + std::to_string(velocity) + " against " + std::to_string(manning));
@@ -112,6 +112,24 @@ void CheckManningHolds(const calc::CalculatorSheet& sheet) {
   if (!AgreeToShownDigits(discharge, velocity * std::fabs(area))) {
     Fail("the discharge is not velocity times area",
          "Q " + std::to_string(discharge) + " against " + std::to_string(velocity * area));
+  }
+}
+
+// A depth is found where the last trial satisfies Manning's equation within
+// the tolerance, or where the step was halved below the smallest next to a
+// change of sign; never beyond the trial budget.
+void CheckFoundDepth(const calc::CalculationOutcome& outcome) {
+  if (!outcome.search) Fail("a depth search without its account", "");
+  const calc::DepthSearchResult& search = *outcome.search;
+  if (search.trials > calc::kMaxDepthTrials) {
+    Fail("more trials than the budget", std::to_string(search.trials));
+  }
+  if (search.ending != calc::SearchEnding::Found) Fail("a depth shown but not found", "");
+  if (!(std::fabs(search.last_residual) <= calc::kNormalTolerance) &&
+      !(search.last_step < calc::kSmallestStep)) {
+    Fail("a depth found away from Manning's equation",
+         "residual " + std::to_string(search.last_residual) + ", step " +
+             std::to_string(search.last_step));
   }
 }
 
@@ -159,7 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!outcome.ok) {
     if (outcome.message.empty()) Fail("a stop without a message", "");
     if (outcome.reason == calc::StopReason::NoDepthGivenTooLarge ||
-        outcome.reason == calc::StopReason::NoDepthGivenTooSmall) {
+        outcome.reason == calc::StopReason::NoDepthGivenTooSmall ||
+        outcome.reason == calc::StopReason::TrialBudgetSpent) {
       if (sheet.Text(depth) != depth_before || sheet.Text(width) != width_before) {
         Fail("a search without a depth left its trial texts",
              sheet.Text(depth) + " / " + sheet.Text(width));
@@ -169,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(sheet.ReadNumber(depth) > 0)) {
       Fail("a depth at or below zero shown as found", sheet.Text(depth));
     }
+    CheckFoundDepth(outcome);
   } else {
     CheckManningHolds(sheet);
   }
