@@ -1,6 +1,7 @@
 #include "calc/calculate.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calc/checked_arithmetic.h"
 #include "calc/depth_search.h"
@@ -126,7 +127,9 @@ CalculationOutcome Calculate(CalculatorSheet& sheet) {
     outcome.ok = false;
     outcome.reason = stop.step();
     outcome.fault = stop.kind();
-    outcome.message = DescribeStop(stop.step(), stop.kind(), sheet, mode, shape);
+    StopDescription description = DescribeStop(stop, sheet, mode, shape);
+    outcome.message = std::move(description.message);
+    outcome.culprit = description.culprit;
   }
   return outcome;
 }

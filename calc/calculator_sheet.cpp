@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "calc/checked_arithmetic.h"
 #include "calc/number_text.h"
 
 namespace calc {
@@ -128,6 +129,10 @@ double CalculatorSheet::ReadNumber(FieldRef field) const {
     f.number_known = true;
   }
   return f.number;
+}
+
+float CalculatorSheet::ReadSingle(FieldRef field, StopReason step) const {
+  return Checked{step, field}.Store(ReadNumber(field));
 }
 
 void CalculatorSheet::WriteSingle(FieldRef field, float value) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/field.h"
+#include "calc/stop_reason.h"
 
 namespace calc {
 
@@ -33,6 +34,10 @@ class CalculatorSheet {
 
   // Sheet operations of the calculations.
   double ReadNumber(FieldRef field) const;
+  // The number typed in `field`, rounded to single precision as the working
+  // variables keep it; a number beyond single precision stops `step`, naming
+  // the field.
+  float ReadSingle(FieldRef field, StopReason step) const;
   void WriteSingle(FieldRef field, float value);
   void WriteDouble(FieldRef field, double value);
   void SetFieldState(FieldRef field, FieldState state);

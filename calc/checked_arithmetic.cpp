@@ -12,10 +12,11 @@ constexpr double kFloatOverflowThreshold = 0x1.ffffffp127;
 
 }  // namespace
 
-CalculationStop::CalculationStop(StopReason step, FaultKind kind)
-    : std::runtime_error("arithmetic fault"), step_(step), kind_(kind) {}
+CalculationStop::CalculationStop(StopReason step, FaultKind kind,
+                                 std::optional<FieldRef> field_read)
+    : std::runtime_error("arithmetic fault"), step_(step), kind_(kind), field_read_(field_read) {}
 
-void Checked::Fail(FaultKind kind) const { throw CalculationStop(step_, kind); }
+void Checked::Fail(FaultKind kind) const { throw CalculationStop(step_, kind, field_read_); }
 
 double Checked::Finite(double result) const {
   if (std::isnan(result)) Fail(FaultKind::InvalidOperation);

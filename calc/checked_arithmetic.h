@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 
+#include "calc/field.h"
 #include "calc/stop_reason.h"
 
 namespace calc {
@@ -12,13 +14,16 @@ namespace calc {
 // written is undone.
 class CalculationStop : public std::runtime_error {
  public:
-  CalculationStop(StopReason step, FaultKind kind);
+  CalculationStop(StopReason step, FaultKind kind, std::optional<FieldRef> field_read = {});
   StopReason step() const { return step_; }
   FaultKind kind() const { return kind_; }
+  // The field whose text the step was reading, for the steps that read one.
+  std::optional<FieldRef> field_read() const { return field_read_; }
 
  private:
   StopReason step_;
   FaultKind kind_;
+  std::optional<FieldRef> field_read_;
 };
 
 // The arithmetic of one step, each operation testing its operands and its
@@ -27,6 +32,8 @@ class CalculationStop : public std::runtime_error {
 class Checked {
  public:
   explicit constexpr Checked(StopReason step) : step_(step) {}
+  // A step that reads the number typed in `field`: its faults name the field.
+  constexpr Checked(StopReason step, FieldRef field) : step_(step), field_read_(field) {}
 
   double Div(double numerator, double denominator) const;
   double Sqrt(double radicand) const;
@@ -44,6 +51,7 @@ class Checked {
 
  private:
   StopReason step_;
+  std::optional<FieldRef> field_read_;
 };
 
 }  // namespace calc

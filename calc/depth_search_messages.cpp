@@ -27,7 +27,8 @@ bool RadiusIsBounded(ChannelShape shape) {
   return shape == ChannelShape::Rectangular || shape == ChannelShape::Irregular;
 }
 
-std::string TooMuchForAnyDepth(const CalculatorSheet& s, CalculationMode mode, ChannelShape shape) {
+StopDescription TooMuchForAnyDepth(const CalculatorSheet& s, CalculationMode mode,
+                                   ChannelShape shape) {
   const Given given = GivenOf(s, mode);
   const int limit = static_cast<int>(kDepthSearchLimit);
   std::string text = "No depth up to " + std::to_string(limit) + " ft carries " + Describe(given) +
@@ -37,52 +38,78 @@ std::string TooMuchForAnyDepth(const CalculatorSheet& s, CalculationMode mode, C
   if (RadiusIsBounded(shape)) {
     text += shape == ChannelShape::Irregular ? " of this section" : " of a channel this wide";
   }
-  return text + ".";
+  return {text + ".", std::nullopt};
 }
 
-std::string TooLittleForAnyDepth(const CalculatorSheet& s, CalculationMode mode,
-                                 ChannelShape shape) {
-  if (s.ManningN == 0) return "Manning's n is 0, so no depth satisfies Manning's equation.";
-  if (s.ManningN < 0) return "Manning's n is below 0, so no depth satisfies Manning's equation.";
+StopDescription TooLittleForAnyDepth(const CalculatorSheet& s, CalculationMode mode,
+                                     ChannelShape shape) {
+  if (s.ManningN == 0) {
+    return {"Manning's n is 0, so no depth satisfies Manning's equation.", kManningN};
+  }
+  if (s.ManningN < 0) {
+    return {"Manning's n is below 0, so no depth satisfies Manning's equation.", kManningN};
+  }
   if ((shape == ChannelShape::Rectangular || shape == ChannelShape::Trapezoidal) && s.Width < 0) {
-    return "The bottom width is below 0, so no depth satisfies Manning's equation.";
+    return {"The bottom width is below 0, so no depth satisfies Manning's equation.",
+            txtWidth(shape)};
   }
   const Given given = GivenOf(s, mode);
-  return "No depth above 0 carries " + Describe(given) + " in this channel: the " + given.name +
-         " is likely too small for the slope and Manning's n (the depth would be below 0.001 ft).";
+  return {"No depth above 0 carries " + Describe(given) + " in this channel: the " + given.name +
+              " is likely too small for the slope and Manning's n (the depth would be below "
+              "0.001 ft).",
+          std::nullopt};
 }
 
 }  // namespace
 
-std::optional<std::string> DescribeSearchStop(StopReason step, FaultKind kind,
-                                              const CalculatorSheet& s, CalculationMode mode,
-                                              ChannelShape shape) {
+std::optional<StopDescription> DescribeSearchStop(StopReason step, FaultKind kind,
+                                                  const CalculatorSheet& s, CalculationMode mode,
+                                                  ChannelShape shape) {
   const std::string flow = mode == CalculationMode::DepthGivenDischarge ? "discharge" : "velocity";
+  const FieldRef given_field =
+      mode == CalculationMode::DepthGivenDischarge ? kDischarge : kVelocity;
   switch (step) {
     case StopReason::GivenValueNotPositive:
-      return "The " + flow + " is " + (GivenOf(s, mode).value == 0 ? "0" : "below 0") +
-             ", so there is no depth to find: enter a " + flow + " above 0.";
+      return StopDescription{"The " + flow + " is " +
+                                 (GivenOf(s, mode).value == 0 ? "0" : "below 0") +
+                                 ", so there is no depth to find: enter a " + flow + " above 0.",
+                             given_field};
     case StopReason::NoDepthGivenTooLarge:
       return TooMuchForAnyDepth(s, mode, shape);
     case StopReason::NoDepthGivenTooSmall:
       return TooLittleForAnyDepth(s, mode, shape);
     case StopReason::ParabolaTrialWidth:
-      return "The depth cannot be searched on this parabola: the depth typed was below 0, so the "
-             "parabola it fixes with the top width has no width at a depth above 0.";
-    case StopReason::FroudeNumber:
+      return StopDescription{
+          "The depth cannot be searched on this parabola: the depth typed was below 0, so the "
+          "parabola it fixes with the top width has no width at a depth above 0.",
+          txtDepth(shape)};
+    case StopReason::FroudeNumber: {
       if (kind == FaultKind::Overflow) {
-        return TooLarge("The Froude number at a trial depth", "check the " + flow);
+        return StopDescription{TooLarge("The Froude number at a trial depth", "check the " + flow),
+                               given_field};
       }
-      return "The critical depth cannot be found: the flow area at a trial depth of " +
-             NumberWords(s.Depth) + " ft is 0 (" + WhyAreaIsZero(s, shape) + ").";
+      const CauseWords why = WhyAreaIsZero(s, shape);
+      return StopDescription{
+          "The critical depth cannot be found: the flow area at a trial depth of " +
+              NumberWords(s.Depth) + " ft is 0 (" + why.words + ").",
+          why.field};
+    }
     case StopReason::ManningResidual:
-      if (s.Slope < 0) return "The channel slope is below 0, so the normal depth cannot be found.";
-      if (s.Slope == 0) return "The channel slope is 0, so the normal depth cannot be found.";
-      if (kind == FaultKind::Overflow) {
-        return TooLarge("Manning's equation at a trial depth",
-                        "the channel slope is very small for the " + flow + " and Manning's n");
+      if (s.Slope < 0) {
+        return StopDescription{"The channel slope is below 0, so the normal depth cannot be found.",
+                               kSlope};
       }
-      return NegativeRadius("The normal depth");
+      if (s.Slope == 0) {
+        return StopDescription{"The channel slope is 0, so the normal depth cannot be found.",
+                               kSlope};
+      }
+      if (kind == FaultKind::Overflow) {
+        return StopDescription{
+            TooLarge("Manning's equation at a trial depth",
+                     "the channel slope is very small for the " + flow + " and Manning's n"),
+            kSlope};
+      }
+      return StopDescription{NegativeRadius("The normal depth"), std::nullopt};
     default:
       break;
   }

@@ -91,14 +91,14 @@ void Parabolic(CalculatorSheet& s) {
 void CalculatorSheet::GetGeometry(ChannelShape shape) {
   // Every input is read afresh from its field on every call, also those the
   // shape does not use: the depth search changes the fields between calls.
-  Depth = Checked{StopReason::ReadDepth}.Store(ReadNumber(txtDepth(shape)));
-  Width = Checked{StopReason::ReadWidth}.Store(ReadNumber(txtWidth(shape)));
-  SideSlope = Checked{StopReason::ReadSideSlope}.Store(ReadNumber(Text2(shape)));
-  constexpr Checked slope{StopReason::ReadSlope};
-  Slope = slope.Store(slope.Div(ReadNumber(Text1(3)), 100.0));
-  ManningN = Checked{StopReason::ReadManningN}.Store(ReadNumber(Text1(4)));
-  Velocity = Checked{StopReason::ReadVelocity}.Store(ReadNumber(Text1(5)));
-  Discharge = Checked{StopReason::ReadDischarge}.Store(ReadNumber(Text1(6)));
+  Depth = ReadSingle(txtDepth(shape), StopReason::ReadDepth);
+  Width = ReadSingle(txtWidth(shape), StopReason::ReadWidth);
+  SideSlope = ReadSingle(Text2(shape), StopReason::ReadSideSlope);
+  constexpr Checked slope{StopReason::ReadSlope, kSlope};
+  Slope = slope.Store(slope.Div(ReadNumber(kSlope), 100.0));
+  ManningN = ReadSingle(kManningN, StopReason::ReadManningN);
+  Velocity = ReadSingle(kVelocity, StopReason::ReadVelocity);
+  Discharge = ReadSingle(kDischarge, StopReason::ReadDischarge);
 
   switch (shape) {
     case ChannelShape::Rectangular:

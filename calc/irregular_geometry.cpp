@@ -42,10 +42,9 @@ int LowestPoint(const CalculatorSheet& s) {
 }
 
 void ReadPoints(CalculatorSheet& s) {
-  constexpr Checked read{StopReason::ReadPoint};
   for (int k = kFirst; k <= kLast; ++k) {
-    s.PointX[k] = read.Store(s.ReadNumber(txtX(k)));
-    s.PointY[k] = read.Store(s.ReadNumber(txtY(k)));
+    s.PointX[k] = s.ReadSingle(txtX(k), StopReason::ReadPoint);
+    s.PointY[k] = s.ReadSingle(txtY(k), StopReason::ReadPoint);
   }
 }
 

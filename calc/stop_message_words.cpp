@@ -38,35 +38,40 @@ const char* SectionInputs(ChannelShape shape) {
 }
 
 // Why a section has no flow area, for the shapes whose area can be 0.
-std::string WhyAreaIsZero(const CalculatorSheet& s, ChannelShape shape) {
-  if (s.Depth == 0) return "the depth is 0";
-  if (shape == ChannelShape::Triangular && s.SideSlope == 0) return "the side slope is 0";
-  if (s.Width == 0 && shape != ChannelShape::Triangular) {
-    return std::string("the ") + WidthName(shape) + " is 0";
+CauseWords WhyAreaIsZero(const CalculatorSheet& s, ChannelShape shape) {
+  if (s.Depth == 0) return {"the depth is 0", txtDepth(shape)};
+  if (shape == ChannelShape::Triangular && s.SideSlope == 0) {
+    return {"the side slope is 0", Text2(shape)};
   }
-  return std::string("check ") + SectionInputs(shape);
+  if (s.Width == 0 && shape != ChannelShape::Triangular) {
+    return {std::string("the ") + WidthName(shape) + " is 0", txtWidth(shape)};
+  }
+  return {std::string("check ") + SectionInputs(shape), std::nullopt};
 }
 
-std::string WhyPerimeterIsZero(const CalculatorSheet& s, ChannelShape shape) {
+CauseWords WhyPerimeterIsZero(const CalculatorSheet& s, ChannelShape shape) {
   switch (shape) {
     case ChannelShape::Rectangular:
     case ChannelShape::Trapezoidal:
-      if (s.Depth == 0 && s.Width == 0) return "depth and width are both 0";
-      return "check the depth and the bottom width";
+      if (s.Depth == 0 && s.Width == 0) return {"depth and width are both 0", std::nullopt};
+      return {"check the depth and the bottom width", std::nullopt};
     case ChannelShape::Circular:
-      if (s.Width == 0) return "the diameter is 0";
-      if (s.Depth == 0) return "the depth is 0";
+      if (s.Width == 0) return {"the diameter is 0", txtWidth(shape)};
+      if (s.Depth == 0) return {"the depth is 0", txtDepth(shape)};
       break;
     case ChannelShape::Triangular:
-      if (s.Depth == 0) return "the depth is 0";
+      if (s.Depth == 0) return {"the depth is 0", txtDepth(shape)};
       break;
     case ChannelShape::Irregular:
-      if (s.Depth == 0) return "the depth is 0 and the lowest point has no flat bottom beside it";
+      if (s.Depth == 0) {
+        return {"the depth is 0 and the lowest point has no flat bottom beside it",
+                txtDepth(shape)};
+      }
       break;
     case ChannelShape::Parabolic:
       break;
   }
-  return "check " + std::string(SectionInputs(shape));
+  return {"check " + std::string(SectionInputs(shape)), std::nullopt};
 }
 
 std::string TooLarge(const std::string& quantity, const std::string& hint) {

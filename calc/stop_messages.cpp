@@ -1,60 +1,66 @@
 #include "calc/stop_messages.h"
 
+#include "calc/calculations.h"
 #include "calc/stop_message_words.h"
 
 namespace calc {
 namespace {
 
-std::string ReadTooLarge(const std::string& quantity) {
-  return quantity + " is too large a number to calculate with (numbers up to about 3.4E+38 " +
-         "can be used).";
+StopDescription ReadTooLarge(const std::string& quantity, std::optional<FieldRef> field) {
+  return {quantity + " is too large a number to calculate with (numbers up to about 3.4E+38 " +
+              "can be used).",
+          field};
 }
 
-std::string Overflowed(StopReason step, const CalculatorSheet& s, CalculationMode mode,
-                       ChannelShape shape) {
+StopDescription Overflowed(StopReason step, CalculationMode mode, ChannelShape shape) {
   const std::string inputs = SectionInputs(shape);
   switch (step) {
     case StopReason::Area:
-      return TooLarge("The flow area", "check " + inputs);
+      return {TooLarge("The flow area", "check " + inputs), std::nullopt};
     case StopReason::WettedPerimeter:
-      return TooLarge("The wetted perimeter", "check " + inputs);
+      return {TooLarge("The wetted perimeter", "check " + inputs), std::nullopt};
     case StopReason::HydraulicRadius:
-      return TooLarge("The hydraulic radius", "check " + inputs);
+      return {TooLarge("The hydraulic radius", "check " + inputs), std::nullopt};
     case StopReason::TopWidth:
-      return TooLarge("The top width", "check " + inputs);
+      return {TooLarge("The top width", "check " + inputs), std::nullopt};
     case StopReason::CentralAngle:
     case StopReason::HalfDiameter:
-      return TooLarge("The circular section", "check the depth and the diameter");
+      return {TooLarge("The circular section", "check the depth and the diameter"), std::nullopt};
     case StopReason::ParabolaRatio:
-      return "The parabolic section cannot be computed: the depth is too large for its top "
-             "width.";
+      return {
+          "The parabolic section cannot be computed: the depth is too large for its top "
+          "width.",
+          txtDepth(shape)};
     case StopReason::ParabolaConstant:
-      return "The parabolic section cannot be computed: the top width is too large for its "
-             "depth.";
+      return {
+          "The parabolic section cannot be computed: the top width is too large for its "
+          "depth.",
+          txtWidth(shape)};
     case StopReason::VelocityFromManning:
-      return TooLarge("The velocity", "check Manning's n and the slope");
+      return {TooLarge("The velocity", "check Manning's n and the slope"), std::nullopt};
     case StopReason::VelocityFromDischarge:
-      return TooLarge("The velocity", "the flow area is very small for the discharge");
+      return {TooLarge("The velocity", "the flow area is very small for the discharge"),
+              std::nullopt};
     case StopReason::DischargeFromVelocity:
-      return TooLarge("The discharge", "check the velocity, " + inputs);
+      return {TooLarge("The discharge", "check the velocity, " + inputs), std::nullopt};
     case StopReason::SlopeFromManning:
     case StopReason::SlopePercent:
-      return TooLarge("The slope", mode == CalculationMode::SlopeGivenVelocity
-                                       ? "check the velocity and Manning's n"
-                                       : "check the discharge and Manning's n");
+      return {TooLarge("The slope", mode == CalculationMode::SlopeGivenVelocity
+                                        ? "check the velocity and Manning's n"
+                                        : "check the discharge and Manning's n"),
+              std::nullopt};
     case StopReason::ManningNFromManning:
-      return TooLarge("Manning's n",
-                      s.Velocity == 0 ? "check the velocity" : "check the slope and the velocity");
+      return {TooLarge("Manning's n", "check the slope and the velocity"), std::nullopt};
     default:
       break;
   }
-  return TooLarge("A result", "check the inputs");
+  return {TooLarge("A result", "check the inputs"), std::nullopt};
 }
 
-}  // namespace
-
-std::string DescribeStop(StopReason step, FaultKind kind, const CalculatorSheet& s,
+StopDescription Describe(const CalculationStop& stop, const CalculatorSheet& s,
                          CalculationMode mode, ChannelShape shape) {
+  const StopReason step = stop.step();
+  const FaultKind kind = stop.kind();
   const bool by_discharge = mode == CalculationMode::SlopeGivenDischarge ||
                             mode == CalculationMode::ManningNGivenDischarge ||
                             mode == CalculationMode::DepthGivenDischarge;
@@ -62,80 +68,124 @@ std::string DescribeStop(StopReason step, FaultKind kind, const CalculatorSheet&
     case StopReason::None:
       return {};
     case StopReason::ReadPoint:
-      return ReadTooLarge("A distance or elevation of the surveyed points");
+      return ReadTooLarge("A distance or elevation of the surveyed points", stop.field_read());
     case StopReason::ReadDepth:
-      return ReadTooLarge("The depth");
+      return ReadTooLarge("The depth", stop.field_read());
     case StopReason::ReadWidth:
-      return ReadTooLarge(std::string("The ") + WidthName(shape));
+      return ReadTooLarge(std::string("The ") + WidthName(shape), stop.field_read());
     case StopReason::ReadSideSlope:
-      return ReadTooLarge("The side slope");
+      return ReadTooLarge("The side slope", stop.field_read());
     case StopReason::ReadSlope:
-      return ReadTooLarge("The channel slope");
+      return ReadTooLarge("The channel slope", stop.field_read());
     case StopReason::ReadManningN:
-      return ReadTooLarge("Manning's n");
+      return ReadTooLarge("Manning's n", stop.field_read());
     case StopReason::ReadVelocity:
-      return ReadTooLarge("The velocity");
+      return ReadTooLarge("The velocity", stop.field_read());
     case StopReason::ReadDischarge:
-      return ReadTooLarge("The discharge");
+      return ReadTooLarge("The discharge", stop.field_read());
     default:
       break;
   }
   if (auto search = DescribeSearchStop(step, kind, s, mode, shape)) return *search;
-  if (kind == FaultKind::Overflow) return Overflowed(step, s, mode, shape);
+  if (kind == FaultKind::Overflow) return Overflowed(step, mode, shape);
 
   // The checks below follow the order in which each formula meets its
   // operands, so they name the operand that actually failed.
   switch (step) {
     case StopReason::CentralAngle:
     case StopReason::TopWidth:
-      if (s.Width < 0) return "The circular section cannot be computed: the diameter is below 0.";
-      return "The circular section cannot be computed: the depth is below 0.";
+      if (s.Width < 0) {
+        return {"The circular section cannot be computed: the diameter is below 0.",
+                txtWidth(shape)};
+      }
+      return {"The circular section cannot be computed: the depth is below 0.", txtDepth(shape)};
     case StopReason::ParabolaRatio:
-      return "The parabolic section cannot be computed: its top width is 0.";
+      return {"The parabolic section cannot be computed: its top width is 0.", txtWidth(shape)};
     case StopReason::WettedPerimeter:
       if (shape == ChannelShape::Parabolic && s.Depth == 0) {
-        return "The wetted perimeter of the parabolic section cannot be computed: the depth is "
-               "0.";
+        return {
+            "The wetted perimeter of the parabolic section cannot be computed: the depth is "
+            "0.",
+            txtDepth(shape)};
       }
-      return "The wetted perimeter cannot be computed: check " + std::string(SectionInputs(shape)) +
-             ".";
-    case StopReason::HydraulicRadius:
-      return "The hydraulic radius cannot be computed: the wetted perimeter is 0 (" +
-             WhyPerimeterIsZero(s, shape) + ").";
+      return {"The wetted perimeter cannot be computed: check " +
+                  std::string(SectionInputs(shape)) + ".",
+              std::nullopt};
+    case StopReason::HydraulicRadius: {
+      const CauseWords why = WhyPerimeterIsZero(s, shape);
+      return {
+          "The hydraulic radius cannot be computed: the wetted perimeter is 0 (" + why.words + ").",
+          why.field};
+    }
     case StopReason::ParabolaConstant:
-      return "The parabolic section cannot be computed: its depth is 0, and the parabola is "
-             "fixed by the top width at the depth typed.";
+      return {
+          "The parabolic section cannot be computed: its depth is 0, and the parabola is "
+          "fixed by the top width at the depth typed.",
+          txtDepth(shape)};
     case StopReason::VelocityFromManning:
-      if (s.HydraulicRadius < 0) return NegativeRadius("The velocity");
-      if (s.ManningN == 0) return "Manning's n is 0, so the velocity cannot be computed.";
-      return "The channel slope is below 0, so the velocity cannot be computed.";
-    case StopReason::VelocityFromDischarge:
-      return "The velocity cannot be computed from the discharge: the flow area is 0 (" +
-             WhyAreaIsZero(s, shape) + ").";
-    case StopReason::SlopeFromManning:
-      if (s.HydraulicRadius < 0) return NegativeRadius("The slope");
-      return "The slope cannot be computed: the hydraulic radius is 0 (the flow area is 0: " +
-             WhyAreaIsZero(s, shape) + ").";
+      if (s.HydraulicRadius < 0) return {NegativeRadius("The velocity"), std::nullopt};
+      if (s.ManningN == 0) {
+        return {"Manning's n is 0, so the velocity cannot be computed.", kManningN};
+      }
+      return {"The channel slope is below 0, so the velocity cannot be computed.", kSlope};
+    case StopReason::VelocityFromDischarge: {
+      const CauseWords why = WhyAreaIsZero(s, shape);
+      return {"The velocity cannot be computed from the discharge: the flow area is 0 (" +
+                  why.words + ").",
+              why.field};
+    }
+    case StopReason::SlopeFromManning: {
+      if (s.HydraulicRadius < 0) return {NegativeRadius("The slope"), std::nullopt};
+      const CauseWords why = WhyAreaIsZero(s, shape);
+      return {"The slope cannot be computed: the hydraulic radius is 0 (the flow area is 0: " +
+                  why.words + ").",
+              why.field};
+    }
     case StopReason::ManningNFromManning:
-      if (s.Slope < 0) return "The channel slope is below 0, so Manning's n cannot be computed.";
-      if (s.Slope == 0) return "The channel slope is 0, so Manning's n cannot be computed.";
-      if (s.HydraulicRadius < 0) return NegativeRadius("Manning's n");
+      if (s.Slope < 0) {
+        return {"The channel slope is below 0, so Manning's n cannot be computed.", kSlope};
+      }
+      if (s.Slope == 0)
+        return {"The channel slope is 0, so Manning's n cannot be computed.", kSlope};
+      if (s.HydraulicRadius < 0) return {NegativeRadius("Manning's n"), std::nullopt};
       if (s.HydraulicRadius == 0) {
-        return "Manning's n cannot be computed: the hydraulic radius is 0 (the flow area is 0: " +
-               WhyAreaIsZero(s, shape) + ").";
+        const CauseWords why = WhyAreaIsZero(s, shape);
+        return {"Manning's n cannot be computed: the hydraulic radius is 0 (the flow area is 0: " +
+                    why.words + ").",
+                why.field};
       }
       if (by_discharge && s.Discharge == 0) {
-        return "The discharge is 0, so Manning's n cannot be computed.";
+        return {"The discharge is 0, so Manning's n cannot be computed.", kDischarge};
       }
       if (by_discharge) {
-        return "Manning's n cannot be computed: the velocity from the discharge is 0 (the "
-               "discharge is very small for the flow area).";
+        return {
+            "Manning's n cannot be computed: the velocity from the discharge is 0 (the "
+            "discharge is very small for the flow area).",
+            kDischarge};
       }
-      return "The velocity is 0, so Manning's n cannot be computed.";
+      return {"The velocity is 0, so Manning's n cannot be computed.", kVelocity};
     default:
       break;
   }
-  return "The calculation cannot be completed with these inputs.";
+  return {"The calculation cannot be completed with these inputs.", std::nullopt};
+}
+
+}  // namespace
+
+StopDescription DescribeStop(const CalculationStop& stop, const CalculatorSheet& sheet,
+                             CalculationMode mode, ChannelShape shape) {
+  StopDescription description = Describe(stop, sheet, mode, shape);
+  // Every calculation reads all four flow fields; one it is not given is
+  // inactive, its text hidden, so the words say that the value is the one
+  // typed there.
+  const std::optional<FieldRef> culprit = description.culprit;
+  if (culprit && culprit->array == FieldArray::Text1 &&
+      !CalculationOf(mode).given.Contains(*culprit)) {
+    description.message +=
+        " This calculation does not use that value, but reads what was typed for it all the "
+        "same.";
+  }
+  return description;
 }
 
 }  // namespace calc
