@@ -22,29 +22,30 @@ constexpr float kPercent = 100.0f;
 
 float VelocityFromManning(const CalculatorSheet& s) {
   constexpr Checked c{StopReason::VelocityFromManning};
-  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent);
-  const double conveyance = c.Div(kManning, s.ManningN);
-  const double slope_root = c.Sqrt(s.Slope);
+  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent, Operand::HydraulicRadius);
+  const double conveyance = c.Div(kManning, s.ManningN, Operand::ManningN);
+  const double slope_root = c.Sqrt(s.Slope, Operand::Slope);
   return c.Store(radius_term * conveyance * slope_root);
 }
 
 // S = ((n V / 1.49) / R^(2/3))^2, with n V in the order the caller gives.
 float SlopeFromManning(double first, double second, const CalculatorSheet& s) {
   constexpr Checked c{StopReason::SlopeFromManning};
-  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent);
-  const double root = c.Div(first * second / kManning, radius_term);
+  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent, Operand::HydraulicRadius);
+  const double root = c.Div(first * second / kManning, radius_term, Operand::HydraulicRadius);
   return c.Store(c.Finite(root * root));
 }
 
 // n = 1 / ((V / sqrt(S) / 1.49) / R^(2/3)).
 float ManningNFromManning(const CalculatorSheet& s) {
   constexpr Checked c{StopReason::ManningNFromManning};
-  const double slope_root = c.Sqrt(s.Slope);
-  const double per_root = c.Div(s.Velocity, slope_root);
+  const double slope_root = c.Sqrt(s.Slope, Operand::Slope);
+  const double per_root = c.Div(s.Velocity, slope_root, Operand::Slope);
   const double scaled = per_root / kManning;
-  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent);
-  const double inverse = c.Div(scaled, radius_term);
-  return c.Store(c.Div(1.0, inverse));
+  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent, Operand::HydraulicRadius);
+  const double inverse = c.Div(scaled, radius_term, Operand::HydraulicRadius);
+  // The other factors are above 0 by now: the quotient is 0 only with the velocity.
+  return c.Store(c.Div(1.0, inverse, Operand::Velocity));
 }
 
 float SlopePercent(const CalculatorSheet& s) {
@@ -106,7 +107,7 @@ void PrepareParabola(CalculatorSheet& sheet) {
   constexpr Checked c{StopReason::ParabolaConstant};
   const double depth = sheet.ReadNumber(txtDepth(ChannelShape::Parabolic));
   const double width = sheet.ReadNumber(txtWidth(ChannelShape::Parabolic));
-  sheet.ParabolaK = c.Store(c.Div(c.Finite(width * width), depth));
+  sheet.ParabolaK = c.Store(c.Div(c.Finite(width * width, Operand::Width), depth, Operand::Depth));
 }
 
 void ShowSectionResults(CalculatorSheet& sheet) {

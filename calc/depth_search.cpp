@@ -208,9 +208,11 @@ void DepthSearch::Trial(float depth) {
   if (shape_ == ChannelShape::Circular) {
     s_.WriteDouble(txtWidth(shape_), depth / kDepthToDiameter);
   } else if (shape_ == ChannelShape::Parabolic) {
-    // Every trial section is the parabola typed: T = sqrt(y K).
+    // Every trial section is the parabola typed: T = sqrt(y K). The trial
+    // depth is above 0, so only K can make the root's operand negative.
     constexpr Checked c{StopReason::ParabolaTrialWidth};
-    s_.WriteDouble(txtWidth(shape_), c.Sqrt(static_cast<double>(depth) * s_.ParabolaK));
+    s_.WriteDouble(txtWidth(shape_),
+                   c.Sqrt(static_cast<double>(depth) * s_.ParabolaK, Operand::ParabolaK));
   }
   s_.GetGeometry(shape_);
   if (by_discharge_) s_.Velocity = VelocityFromDischarge(s_);
@@ -219,16 +221,16 @@ void DepthSearch::Trial(float depth) {
 float DepthSearch::SquaredFroudeNumber() const {
   constexpr Checked c{StopReason::FroudeNumber};
   const double v = s_.Velocity;
-  const double per_area = c.Div(c.Finite(v * v * s_.TopWidth), s_.Area);
+  const double per_area = c.Div(c.Finite(v * v * s_.TopWidth), s_.Area, Operand::Area);
   return c.Store(per_area / kGravity);
 }
 
 float DepthSearch::ManningResidual() const {
   constexpr Checked c{StopReason::ManningResidual};
   const double scaled = static_cast<double>(s_.Velocity) / kManning * s_.ManningN;
-  const double slope_root = c.Sqrt(s_.Slope);
-  const double required = c.Div(scaled, slope_root);
-  const double radius_term = c.Pow(s_.HydraulicRadius, kRadiusExponent);
+  const double slope_root = c.Sqrt(s_.Slope, Operand::Slope);
+  const double required = c.Div(scaled, slope_root, Operand::Slope);
+  const double radius_term = c.Pow(s_.HydraulicRadius, kRadiusExponent, Operand::HydraulicRadius);
   return c.Store(required - radius_term);
 }
 

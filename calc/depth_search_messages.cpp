@@ -62,13 +62,14 @@ StopDescription TooLittleForAnyDepth(const CalculatorSheet& s, CalculationMode m
 
 }  // namespace
 
-std::optional<StopDescription> DescribeSearchStop(StopReason step, FaultKind kind,
+std::optional<StopDescription> DescribeSearchStop(const CalculationStop& stop,
                                                   const CalculatorSheet& s, CalculationMode mode,
                                                   ChannelShape shape) {
+  const FaultyOperand at_fault = stop.operand();
   const std::string flow = mode == CalculationMode::DepthGivenDischarge ? "discharge" : "velocity";
   const FieldRef given_field =
       mode == CalculationMode::DepthGivenDischarge ? kDischarge : kVelocity;
-  switch (step) {
+  switch (stop.step()) {
     case StopReason::GivenValueNotPositive:
       return StopDescription{"The " + flow + " is " +
                                  (GivenOf(s, mode).value == 0 ? "0" : "below 0") +
@@ -84,7 +85,7 @@ std::optional<StopDescription> DescribeSearchStop(StopReason step, FaultKind kin
           "parabola it fixes with the top width has no width at a depth above 0.",
           txtDepth(shape)};
     case StopReason::FroudeNumber: {
-      if (kind == FaultKind::Overflow) {
+      if (at_fault.defect == Defect::TooLarge) {
         return StopDescription{TooLarge("The Froude number at a trial depth", "check the " + flow),
                                given_field};
       }
@@ -95,15 +96,15 @@ std::optional<StopDescription> DescribeSearchStop(StopReason step, FaultKind kin
           why.field};
     }
     case StopReason::ManningResidual:
-      if (s.Slope < 0) {
+      if (at_fault == FaultyOperand{Operand::Slope, Defect::BelowZero}) {
         return StopDescription{"The channel slope is below 0, so the normal depth cannot be found.",
                                kSlope};
       }
-      if (s.Slope == 0) {
+      if (at_fault == FaultyOperand{Operand::Slope, Defect::Zero}) {
         return StopDescription{"The channel slope is 0, so the normal depth cannot be found.",
                                kSlope};
       }
-      if (kind == FaultKind::Overflow) {
+      if (at_fault.defect == Defect::TooLarge) {
         return StopDescription{
             TooLarge("Manning's equation at a trial depth",
                      "the channel slope is very small for the " + flow + " and Manning's n"),

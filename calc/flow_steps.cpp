@@ -19,7 +19,7 @@ float DischargeFromVelocity(const CalculatorSheet& s) {
 
 float VelocityFromDischarge(const CalculatorSheet& s) {
   constexpr Checked c{StopReason::VelocityFromDischarge};
-  return c.Store(c.Div(s.Discharge, s.Area));
+  return c.Store(c.Div(s.Discharge, s.Area, Operand::Area));
 }
 
 }  // namespace calc

@@ -67,7 +67,7 @@ void MoveOriginAndBuildWalls(CalculatorSheet& s, int m) {
 void CutAtWaterline(CalculatorSheet& s, int below, int above, float w) {
   constexpr Checked cut{StopReason::Waterline};
   const double xb = s.PointX[below], yb = s.PointY[below];
-  const double t = cut.Div(yb - w, yb - s.PointY[above]);
+  const double t = cut.Div(yb - w, yb - s.PointY[above], Operand::SurveyedPoint);
   s.PointX[above] = cut.Store(xb + cut.Finite(t * (s.PointX[above] - xb)));
   s.PointY[above] = w;
 }
@@ -126,7 +126,8 @@ void IrregularGeometry(CalculatorSheet& s) {
   s.TopWidth = kTopWidth.Store(std::fabs(s.PointX[right]) + static_cast<double>(s.TopWidth));
   for (int k = right - 1; k >= m; --k) AddSegment(s, k + 1, k, w);
 
-  s.HydraulicRadius = kRadius.Store(kRadius.Div(s.Area, s.WettedPerimeter));
+  s.HydraulicRadius =
+      kRadius.Store(kRadius.Div(s.Area, s.WettedPerimeter, Operand::WettedPerimeter));
 }
 
 }  // namespace calc

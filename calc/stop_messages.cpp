@@ -86,15 +86,17 @@ StopDescription Describe(const CalculationStop& stop, const CalculatorSheet& s,
     default:
       break;
   }
-  if (auto search = DescribeSearchStop(step, kind, s, mode, shape)) return *search;
+  if (auto search = DescribeSearchStop(stop, s, mode, shape)) return *search;
   if (kind == FaultKind::Overflow) return Overflowed(step, mode, shape);
 
-  // The checks below follow the order in which each formula meets its
-  // operands, so they name the operand that actually failed.
+  const FaultyOperand at_fault = stop.operand();
+  const auto is = [at_fault](Operand operand, Defect defect) {
+    return at_fault == FaultyOperand{operand, defect};
+  };
   switch (step) {
     case StopReason::CentralAngle:
     case StopReason::TopWidth:
-      if (s.Width < 0) {
+      if (is(Operand::Width, Defect::BelowZero)) {
         return {"The circular section cannot be computed: the diameter is below 0.",
                 txtWidth(shape)};
       }
@@ -102,7 +104,7 @@ StopDescription Describe(const CalculationStop& stop, const CalculatorSheet& s,
     case StopReason::ParabolaRatio:
       return {"The parabolic section cannot be computed: its top width is 0.", txtWidth(shape)};
     case StopReason::WettedPerimeter:
-      if (shape == ChannelShape::Parabolic && s.Depth == 0) {
+      if (shape == ChannelShape::Parabolic && is(Operand::Depth, Defect::Zero)) {
         return {
             "The wetted perimeter of the parabolic section cannot be computed: the depth is "
             "0.",
@@ -123,8 +125,10 @@ StopDescription Describe(const CalculationStop& stop, const CalculatorSheet& s,
           "fixed by the top width at the depth typed.",
           txtDepth(shape)};
     case StopReason::VelocityFromManning:
-      if (s.HydraulicRadius < 0) return {NegativeRadius("The velocity"), std::nullopt};
-      if (s.ManningN == 0) {
+      if (is(Operand::HydraulicRadius, Defect::BelowZero)) {
+        return {NegativeRadius("The velocity"), std::nullopt};
+      }
+      if (is(Operand::ManningN, Defect::Zero)) {
         return {"Manning's n is 0, so the velocity cannot be computed.", kManningN};
       }
       return {"The channel slope is below 0, so the velocity cannot be computed.", kSlope};
@@ -135,25 +139,31 @@ StopDescription Describe(const CalculationStop& stop, const CalculatorSheet& s,
               why.field};
     }
     case StopReason::SlopeFromManning: {
-      if (s.HydraulicRadius < 0) return {NegativeRadius("The slope"), std::nullopt};
+      if (is(Operand::HydraulicRadius, Defect::BelowZero)) {
+        return {NegativeRadius("The slope"), std::nullopt};
+      }
       const CauseWords why = WhyAreaIsZero(s, shape);
       return {"The slope cannot be computed: the hydraulic radius is 0 (the flow area is 0: " +
                   why.words + ").",
               why.field};
     }
     case StopReason::ManningNFromManning:
-      if (s.Slope < 0) {
+      if (is(Operand::Slope, Defect::BelowZero)) {
         return {"The channel slope is below 0, so Manning's n cannot be computed.", kSlope};
       }
-      if (s.Slope == 0)
+      if (is(Operand::Slope, Defect::Zero)) {
         return {"The channel slope is 0, so Manning's n cannot be computed.", kSlope};
-      if (s.HydraulicRadius < 0) return {NegativeRadius("Manning's n"), std::nullopt};
-      if (s.HydraulicRadius == 0) {
+      }
+      if (is(Operand::HydraulicRadius, Defect::BelowZero)) {
+        return {NegativeRadius("Manning's n"), std::nullopt};
+      }
+      if (is(Operand::HydraulicRadius, Defect::Zero)) {
         const CauseWords why = WhyAreaIsZero(s, shape);
         return {"Manning's n cannot be computed: the hydraulic radius is 0 (the flow area is 0: " +
                     why.words + ").",
                 why.field};
       }
+      if (!is(Operand::Velocity, Defect::Zero)) break;
       if (by_discharge && s.Discharge == 0) {
         return {"The discharge is 0, so Manning's n cannot be computed.", kDischarge};
       }

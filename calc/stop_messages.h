@@ -22,7 +22,7 @@ StopDescription DescribeStop(const CalculationStop& stop, const CalculatorSheet&
                              CalculationMode mode, ChannelShape shape);
 
 // The words for the stops of the depth search; nothing for other steps.
-std::optional<StopDescription> DescribeSearchStop(StopReason step, FaultKind kind,
+std::optional<StopDescription> DescribeSearchStop(const CalculationStop& stop,
                                                   const CalculatorSheet& sheet,
                                                   CalculationMode mode, ChannelShape shape);
 
