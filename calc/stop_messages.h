@@ -8,22 +8,19 @@
 
 namespace calc {
 
-// What the user is told of a stopped calculation: the words, and the one
-// input field they name as the cause, if a single field is.
+// What the user is told of a stopped calculation.
 struct StopDescription {
+  // The quantity that could not be computed and the input that most likely
+  // caused it, in plain words.
   std::string message;
+  // The one input field those words blame, if a single field is at fault.
   std::optional<FieldRef> culprit;
 };
 
-// The plain-words reason why a calculation stopped, naming the quantity that
-// could not be computed and the input that most likely caused it. Reads the
-// working variables as the stopped calculation left them.
+// Describes a stop by the step, the operand at fault and the shape, reading
+// the working variables as the stopped calculation left them. Words and
+// culprit come from one table row.
 StopDescription DescribeStop(const CalculationStop& stop, const CalculatorSheet& sheet,
                              CalculationMode mode, ChannelShape shape);
-
-// The words for the stops of the depth search; nothing for other steps.
-std::optional<StopDescription> DescribeSearchStop(const CalculationStop& stop,
-                                                  const CalculatorSheet& sheet,
-                                                  CalculationMode mode, ChannelShape shape);
 
 }  // namespace calc
