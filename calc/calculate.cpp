@@ -1,8 +1,9 @@
 #include "calc/calculate.h"
 
-#include <cmath>
+#include <array>
 #include <utility>
 
+#include "calc/calculations.h"
 #include "calc/checked_arithmetic.h"
 #include "calc/depth_search.h"
 #include "calc/flow_steps.h"
@@ -28,11 +29,12 @@ float VelocityFromManning(const CalculatorSheet& s) {
   return c.Store(radius_term * conveyance * slope_root);
 }
 
-// S = ((n V / 1.49) / R^(2/3))^2, with n V in the order the caller gives.
-float SlopeFromManning(double first, double second, const CalculatorSheet& s) {
+// S = ((n V / 1.49) / R^(2/3))^2.
+float SlopeFromManning(const CalculatorSheet& s) {
   constexpr Checked c{StopReason::SlopeFromManning};
   const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent, Operand::HydraulicRadius);
-  const double root = c.Div(first * second / kManning, radius_term, Operand::HydraulicRadius);
+  const double flow_term = static_cast<double>(s.ManningN) * s.Velocity / kManning;
+  const double root = c.Div(flow_term, radius_term, Operand::HydraulicRadius);
   return c.Store(c.Finite(root * root));
 }
 
@@ -53,51 +55,51 @@ float SlopePercent(const CalculatorSheet& s) {
   return c.Store(static_cast<double>(s.Slope) * kPercent);
 }
 
+// What a direct calculation shows in a flow field: the slope in percent.
+float ShownValue(const CalculatorSheet& s, FieldRef field) {
+  if (field == kSlope) return SlopePercent(s);
+  if (field == kManningN) return s.ManningN;
+  if (field == kVelocity) return s.Velocity;
+  return s.Discharge;
+}
+
 void RunMode(CalculatorSheet& s, CalculationMode mode, ChannelShape shape, int& trials) {
-  switch (mode) {
-    case CalculationMode::VelocityAndDischarge:
-      s.GetGeometry(shape);
+  const Calculation& calculation = CalculationOf(mode);
+  if (calculation.FindsDepth()) {
+    FindDepth(s, mode, shape, trials);
+    return;
+  }
+  s.GetGeometry(shape);
+  // A discharge given is carried at the velocity it has in this section;
+  // otherwise the discharge follows from the velocity, given or found.
+  if (calculation.flow == GivenFlow::Velocity) s.Velocity = GivenVelocity(s);
+  if (calculation.flow == GivenFlow::Discharge) {
+    s.Discharge = GivenDischarge(s);
+    s.Velocity = VelocityFromDischarge(s);
+  }
+  switch (calculation.unknown) {
+    case Unknown::Velocity:
       s.Velocity = VelocityFromManning(s);
-      s.Discharge = DischargeFromVelocity(s);
-      s.ShowResult(Text1(5), s.Velocity);
-      s.ShowResult(Text1(6), s.Discharge);
-      return;
-    case CalculationMode::SlopeGivenVelocity:
-      s.GetGeometry(shape);
-      s.Velocity = GivenVelocity(s);
-      s.Slope = SlopeFromManning(s.ManningN, s.Velocity, s);
-      s.Discharge = DischargeFromVelocity(s);
-      s.ShowResult(Text1(3), SlopePercent(s));
-      s.ShowResult(Text1(6), s.Discharge);
-      return;
-    case CalculationMode::SlopeGivenDischarge:
-      s.GetGeometry(shape);
-      s.Discharge = GivenDischarge(s);
-      s.Velocity = VelocityFromDischarge(s);
-      s.Slope = SlopeFromManning(s.Velocity, s.ManningN, s);
-      s.ShowResult(Text1(3), SlopePercent(s));
-      s.ShowResult(Text1(5), s.Velocity);
-      return;
-    case CalculationMode::ManningNGivenVelocity:
-      s.GetGeometry(shape);
-      s.Velocity = GivenVelocity(s);
+      break;
+    case Unknown::Slope:
+      s.Slope = SlopeFromManning(s);
+      break;
+    case Unknown::ManningN:
       s.ManningN = ManningNFromManning(s);
-      s.Discharge = DischargeFromVelocity(s);
-      s.ShowResult(Text1(4), s.ManningN);
-      s.ShowResult(Text1(6), s.Discharge);
-      return;
-    case CalculationMode::ManningNGivenDischarge:
-      s.GetGeometry(shape);
-      s.Discharge = GivenDischarge(s);
-      s.Velocity = VelocityFromDischarge(s);
-      s.ManningN = ManningNFromManning(s);
-      s.ShowResult(Text1(4), s.ManningN);
-      s.ShowResult(Text1(5), s.Velocity);
-      return;
-    case CalculationMode::DepthGivenVelocity:
-    case CalculationMode::DepthGivenDischarge:
-      FindDepth(s, mode, shape, trials);
-      return;
+      break;
+    case Unknown::Depth:  // found by the search above
+      break;
+  }
+  if (calculation.flow != GivenFlow::Discharge) s.Discharge = DischargeFromVelocity(s);
+
+  // Every value is computed before the first is shown, so that a stop leaves
+  // no result written.
+  std::array<float, FieldList::kMostFields> values{};
+  for (int i = 0; i < calculation.shown.count; ++i) {
+    values[i] = ShownValue(s, calculation.shown.items[i]);
+  }
+  for (int i = 0; i < calculation.shown.count; ++i) {
+    s.ShowResult(calculation.shown.items[i], values[i]);
   }
 }
 
@@ -111,9 +113,9 @@ void PrepareParabola(CalculatorSheet& sheet) {
 }
 
 void ShowSectionResults(CalculatorSheet& sheet) {
-  sheet.ShowResult(Text1(0), sheet.Area);
-  sheet.ShowResult(Text1(1), sheet.WettedPerimeter);
-  sheet.ShowResult(Text1(2), sheet.HydraulicRadius);
+  sheet.ShowResult(kAreaField, sheet.Area);
+  sheet.ShowResult(kWettedPerimeterField, sheet.WettedPerimeter);
+  sheet.ShowResult(kHydraulicRadiusField, sheet.HydraulicRadius);
 }
 
 CalculationOutcome Calculate(CalculatorSheet& sheet) {

@@ -93,8 +93,6 @@ class CalculatorSheet {
     mutable bool number_known = false;
     mutable double number = 0;
   };
-  static constexpr int kFieldCount = 7 + 6 + 6 + 6 + 7 + 7;
-
   static int SlotOf(FieldRef field);
   void Notify(FieldRef field, FieldChange change) const;
 
