@@ -14,7 +14,7 @@ using O = Operand;
 using D = Defect;
 using Shape = ChannelShape;
 
-// What a row says of the stop it describes.
+// What the words and the field of a row are filled in from.
 struct StopContext {
   const CalculationStop& stop;
   const CalculatorSheet& sheet;
