@@ -1,7 +1,9 @@
 #include "calc/calculate.h"
 
-#include <cmath>
+#include <array>
+#include <utility>
 
+#include "calc/calculations.h"
 #include "calc/checked_arithmetic.h"
 #include "calc/depth_search.h"
 #include "calc/flow_steps.h"
@@ -19,29 +21,31 @@ constexpr float kPercent = 100.0f;
 
 float VelocityFromManning(const CalculatorSheet& s) {
   constexpr Checked c{StopReason::VelocityFromManning};
-  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent);
-  const double conveyance = c.Div(kManning, s.ManningN);
-  const double slope_root = c.Sqrt(s.Slope);
+  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent, Operand::HydraulicRadius);
+  const double conveyance = c.Div(kManning, s.ManningN, Operand::ManningN);
+  const double slope_root = c.Sqrt(s.Slope, Operand::Slope);
   return c.Store(radius_term * conveyance * slope_root);
 }
 
-// S = ((n V / 1.49) / R^(2/3))^2, with n V in the order the caller gives.
-float SlopeFromManning(double first, double second, const CalculatorSheet& s) {
+// S = ((n V / 1.49) / R^(2/3))^2.
+float SlopeFromManning(const CalculatorSheet& s) {
   constexpr Checked c{StopReason::SlopeFromManning};
-  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent);
-  const double root = c.Div(first * second / kManning, radius_term);
+  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent, Operand::HydraulicRadius);
+  const double flow_term = static_cast<double>(s.ManningN) * s.Velocity / kManning;
+  const double root = c.Div(flow_term, radius_term, Operand::HydraulicRadius);
   return c.Store(c.Finite(root * root));
 }
 
 // n = 1 / ((V / sqrt(S) / 1.49) / R^(2/3)).
 float ManningNFromManning(const CalculatorSheet& s) {
   constexpr Checked c{StopReason::ManningNFromManning};
-  const double slope_root = c.Sqrt(s.Slope);
-  const double per_root = c.Div(s.Velocity, slope_root);
+  const double slope_root = c.Sqrt(s.Slope, Operand::Slope);
+  const double per_root = c.Div(s.Velocity, slope_root, Operand::Slope);
   const double scaled = per_root / kManning;
-  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent);
-  const double inverse = c.Div(scaled, radius_term);
-  return c.Store(c.Div(1.0, inverse));
+  const double radius_term = c.Pow(s.HydraulicRadius, kRadiusExponent, Operand::HydraulicRadius);
+  const double inverse = c.Div(scaled, radius_term, Operand::HydraulicRadius);
+  // The other factors are above 0 by now: the quotient is 0 only with the velocity.
+  return c.Store(c.Div(1.0, inverse, Operand::Velocity));
 }
 
 float SlopePercent(const CalculatorSheet& s) {
@@ -49,52 +53,50 @@ float SlopePercent(const CalculatorSheet& s) {
   return c.Store(static_cast<double>(s.Slope) * kPercent);
 }
 
-// The depth search's result for modes 1 and 2; none for the others.
+// What a direct calculation shows in a flow field: the slope in percent.
+float ShownValue(const CalculatorSheet& s, FieldRef field) {
+  if (field == kSlope) return SlopePercent(s);
+  if (field == kManningN) return s.ManningN;
+  if (field == kVelocity) return s.Velocity;
+  return s.Discharge;
+}
+
+// The depth search's account for modes 1 and 2; none for the others.
 std::optional<DepthSearchResult> RunMode(CalculatorSheet& s, CalculationMode mode,
                                          ChannelShape shape, const CalculateOptions& options) {
-  switch (mode) {
-    case CalculationMode::VelocityAndDischarge:
-      s.GetGeometry(shape);
+  const Calculation& calculation = CalculationOf(mode);
+  if (calculation.FindsDepth()) return FindDepth(s, mode, shape, options.trial_budget);
+  s.GetGeometry(shape);
+  // A discharge given is carried at the velocity it has in this section;
+  // otherwise the discharge follows from the velocity, given or found.
+  if (calculation.flow == GivenFlow::Velocity) s.Velocity = GivenVelocity(s);
+  if (calculation.flow == GivenFlow::Discharge) {
+    s.Discharge = GivenDischarge(s);
+    s.Velocity = VelocityFromDischarge(s);
+  }
+  switch (calculation.unknown) {
+    case Unknown::Velocity:
       s.Velocity = VelocityFromManning(s);
-      s.Discharge = DischargeFromVelocity(s);
-      s.ShowResult(Text1(5), s.Velocity);
-      s.ShowResult(Text1(6), s.Discharge);
-      return std::nullopt;
-    case CalculationMode::SlopeGivenVelocity:
-      s.GetGeometry(shape);
-      s.Velocity = GivenVelocity(s);
-      s.Slope = SlopeFromManning(s.ManningN, s.Velocity, s);
-      s.Discharge = DischargeFromVelocity(s);
-      s.ShowResult(Text1(3), SlopePercent(s));
-      s.ShowResult(Text1(6), s.Discharge);
-      return std::nullopt;
-    case CalculationMode::SlopeGivenDischarge:
-      s.GetGeometry(shape);
-      s.Discharge = GivenDischarge(s);
-      s.Velocity = VelocityFromDischarge(s);
-      s.Slope = SlopeFromManning(s.Velocity, s.ManningN, s);
-      s.ShowResult(Text1(3), SlopePercent(s));
-      s.ShowResult(Text1(5), s.Velocity);
-      return std::nullopt;
-    case CalculationMode::ManningNGivenVelocity:
-      s.GetGeometry(shape);
-      s.Velocity = GivenVelocity(s);
+      break;
+    case Unknown::Slope:
+      s.Slope = SlopeFromManning(s);
+      break;
+    case Unknown::ManningN:
       s.ManningN = ManningNFromManning(s);
-      s.Discharge = DischargeFromVelocity(s);
-      s.ShowResult(Text1(4), s.ManningN);
-      s.ShowResult(Text1(6), s.Discharge);
-      return std::nullopt;
-    case CalculationMode::ManningNGivenDischarge:
-      s.GetGeometry(shape);
-      s.Discharge = GivenDischarge(s);
-      s.Velocity = VelocityFromDischarge(s);
-      s.ManningN = ManningNFromManning(s);
-      s.ShowResult(Text1(4), s.ManningN);
-      s.ShowResult(Text1(5), s.Velocity);
-      return std::nullopt;
-    case CalculationMode::DepthGivenVelocity:
-    case CalculationMode::DepthGivenDischarge:
-      return FindDepth(s, mode, shape, options.trial_budget);
+      break;
+    case Unknown::Depth:  // found by the search above
+      break;
+  }
+  if (calculation.flow != GivenFlow::Discharge) s.Discharge = DischargeFromVelocity(s);
+
+  // Every value is computed before the first is shown, so that a stop leaves
+  // no result written.
+  std::array<float, FieldList::kMostFields> values{};
+  for (int i = 0; i < calculation.shown.count; ++i) {
+    values[i] = ShownValue(s, calculation.shown.items[i]);
+  }
+  for (int i = 0; i < calculation.shown.count; ++i) {
+    s.ShowResult(calculation.shown.items[i], values[i]);
   }
   return std::nullopt;
 }
@@ -105,13 +107,13 @@ void PrepareParabola(CalculatorSheet& sheet) {
   constexpr Checked c{StopReason::ParabolaConstant};
   const double depth = sheet.ReadNumber(txtDepth(ChannelShape::Parabolic));
   const double width = sheet.ReadNumber(txtWidth(ChannelShape::Parabolic));
-  sheet.ParabolaK = c.Store(c.Div(c.Finite(width * width), depth));
+  sheet.ParabolaK = c.Store(c.Div(c.Finite(width * width, Operand::Width), depth, Operand::Depth));
 }
 
 void ShowSectionResults(CalculatorSheet& sheet) {
-  sheet.ShowResult(Text1(0), sheet.Area);
-  sheet.ShowResult(Text1(1), sheet.WettedPerimeter);
-  sheet.ShowResult(Text1(2), sheet.HydraulicRadius);
+  sheet.ShowResult(kAreaField, sheet.Area);
+  sheet.ShowResult(kWettedPerimeterField, sheet.WettedPerimeter);
+  sheet.ShowResult(kHydraulicRadiusField, sheet.HydraulicRadius);
 }
 
 CalculationOutcome Calculate(CalculatorSheet& sheet, const CalculateOptions& options) {
@@ -126,10 +128,12 @@ CalculationOutcome Calculate(CalculatorSheet& sheet, const CalculateOptions& opt
     outcome.ok = false;
     outcome.reason = stop.step();
     outcome.fault = stop.kind();
-    outcome.message = DescribeStop(stop.step(), stop.kind(), sheet, mode, shape);
     if (const auto* search_stop = dynamic_cast<const DepthSearchStop*>(&stop)) {
       outcome.search = search_stop->search();
     }
+    StopDescription description = DescribeStop(stop, sheet, mode, shape);
+    outcome.message = std::move(description.message);
+    outcome.culprit = description.culprit;
   }
   if (outcome.search) outcome.trials = outcome.search->trials;
   return outcome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "calc/field.h"
@@ -18,7 +19,8 @@ enum class Unknown { Velocity, Depth, Slope, ManningN };
 
 // A few fields in a fixed order.
 struct FieldList {
-  std::array<FieldRef, 3> items{};
+  static constexpr std::size_t kMostFields = 3;
+  std::array<FieldRef, kMostFields> items{};
   int count = 0;
 
   constexpr const FieldRef* begin() const { return items.data(); }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "calc/checked_arithmetic.h"
 #include "calc/number_text.h"
 
 namespace calc {
@@ -21,13 +22,13 @@ constexpr FieldState kOff = FieldState::Inactive;
 // The texts and states of a freshly opened window: the display of the first
 // calculation, slope and n given.
 constexpr FieldDefault kDefaults[] = {
-    {Text1(0), "Text1", kOff},
-    {Text1(1), "Text1", kOff},
-    {Text1(2), "Text1", kOff},
-    {Text1(3), "0.1", kIn},
-    {Text1(4), "0.035", kIn},
-    {Text1(5), "2.0", kOff},
-    {Text1(6), "1.0", kOff},
+    {kAreaField, "Text1", kOff},
+    {kWettedPerimeterField, "Text1", kOff},
+    {kHydraulicRadiusField, "Text1", kOff},
+    {kSlope, "0.1", kIn},
+    {kManningN, "0.035", kIn},
+    {kVelocity, "2.0", kOff},
+    {kDischarge, "1.0", kOff},
 
     {txtDepth(0), "1", kIn},
     {txtDepth(1), "1", kIn},
@@ -82,13 +83,12 @@ namespace {
 
 // Where each field array starts in the one array of fields, in the order of
 // FieldArray.
-constexpr std::array<int, 6> kArrayBase = [] {
-  std::array<int, 6> base{};
+constexpr std::array<int, std::size(kFieldArrays)> kArrayBase = [] {
+  std::array<int, std::size(kFieldArrays)> base{};
   int next = 0;
-  for (FieldArray a : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth,
-                       FieldArray::Text2, FieldArray::txtX, FieldArray::txtY}) {
+  for (FieldArray a : kFieldArrays) {
     base[static_cast<std::size_t>(a)] = next;
-    next += IndexRangeOf(a).last - IndexRangeOf(a).first + 1;
+    next += IndexCount(a);
   }
   return base;
 }();
@@ -128,6 +128,10 @@ double CalculatorSheet::ReadNumber(FieldRef field) const {
     f.number_known = true;
   }
   return f.number;
+}
+
+float CalculatorSheet::ReadSingle(FieldRef field, StopReason step) const {
+  return Checked{step, field}.Store(ReadNumber(field));
 }
 
 void CalculatorSheet::WriteSingle(FieldRef field, float value) {

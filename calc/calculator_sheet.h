@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/field.h"
+#include "calc/stop_reason.h"
 
 namespace calc {
 
@@ -33,6 +34,10 @@ class CalculatorSheet {
 
   // Sheet operations of the calculations.
   double ReadNumber(FieldRef field) const;
+  // The number typed in `field`, rounded to single precision as the working
+  // variables keep it; a number beyond single precision stops `step`, naming
+  // the field.
+  float ReadSingle(FieldRef field, StopReason step) const;
   void WriteSingle(FieldRef field, float value);
   void WriteDouble(FieldRef field, double value);
   void SetFieldState(FieldRef field, FieldState state);
@@ -76,8 +81,6 @@ class CalculatorSheet {
   float SideSlope = 0;
   float Pi = 0;
   float ParabolaK = 0;
-  // The trials the latest depth search made, which its stop message counts.
-  int DepthTrials = 0;
   std::array<float, 9> PointX{};
   std::array<float, 9> PointY{};
 
@@ -90,8 +93,6 @@ class CalculatorSheet {
     mutable bool number_known = false;
     mutable double number = 0;
   };
-  static constexpr int kFieldCount = 7 + 6 + 6 + 6 + 7 + 7;
-
   static int SlotOf(FieldRef field);
   void Notify(FieldRef field, FieldChange change) const;
 

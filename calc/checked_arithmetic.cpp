@@ -12,50 +12,60 @@ constexpr double kFloatOverflowThreshold = 0x1.ffffffp127;
 
 }  // namespace
 
-CalculationStop::CalculationStop(StopReason step, FaultKind kind)
-    : std::runtime_error("arithmetic fault"), step_(step), kind_(kind) {}
+CalculationStop::CalculationStop(StopReason step, FaultKind kind, FaultyOperand operand,
+                                 std::optional<FieldRef> field_read)
+    : std::runtime_error("arithmetic fault"),
+      step_(step),
+      kind_(kind),
+      operand_(operand),
+      field_read_(field_read) {}
 
-void Checked::Fail(FaultKind kind) const { throw CalculationStop(step_, kind); }
+void Checked::Fail(FaultKind kind, FaultyOperand operand) const {
+  throw CalculationStop(step_, kind, operand, field_read_);
+}
 
-double Checked::Finite(double result) const {
-  if (std::isnan(result)) Fail(FaultKind::InvalidOperation);
-  if (std::isinf(result)) Fail(FaultKind::Overflow);
+double Checked::Finite(double result, Operand result_is) const {
+  if (std::isnan(result)) Fail(FaultKind::InvalidOperation, {result_is, Defect::NotANumber});
+  if (std::isinf(result)) Fail(FaultKind::Overflow, {result_is, Defect::TooLarge});
   return result;
 }
 
-double Checked::Div(double numerator, double denominator) const {
+double Checked::Div(double numerator, double denominator, Operand denominator_is) const {
   Finite(numerator);
-  Finite(denominator);
+  Finite(denominator, denominator_is);
   if (denominator == 0.0) {
-    Fail(numerator == 0.0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
+    Fail(numerator == 0.0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero,
+         {denominator_is, Defect::Zero});
   }
   return Finite(numerator / denominator);
 }
 
-double Checked::Sqrt(double radicand) const {
-  Finite(radicand);
-  if (radicand < 0.0) Fail(FaultKind::InvalidOperation);
+double Checked::Sqrt(double radicand, Operand radicand_is) const {
+  Finite(radicand, radicand_is);
+  if (radicand < 0.0) Fail(FaultKind::InvalidOperation, {radicand_is, Defect::BelowZero});
   return std::sqrt(radicand);
 }
 
-double Checked::Pow(double base, double exponent) const {
-  Finite(base);
+double Checked::Pow(double base, double exponent, Operand base_is) const {
+  Finite(base, base_is);
   Finite(exponent);
-  if (base < 0.0) Fail(FaultKind::InvalidOperation);
-  if (base == 0.0 && exponent < 0.0) Fail(FaultKind::DivisionByZero);
+  if (base < 0.0) Fail(FaultKind::InvalidOperation, {base_is, Defect::BelowZero});
+  if (base == 0.0 && exponent < 0.0) Fail(FaultKind::DivisionByZero, {base_is, Defect::Zero});
   return Finite(std::pow(base, exponent));
 }
 
-double Checked::Log(double argument) const {
-  Finite(argument);
-  if (argument < 0.0) Fail(FaultKind::InvalidOperation);
-  if (argument == 0.0) Fail(FaultKind::DivisionByZero);
+double Checked::Log(double argument, Operand argument_is) const {
+  Finite(argument, argument_is);
+  if (argument < 0.0) Fail(FaultKind::InvalidOperation, {argument_is, Defect::BelowZero});
+  if (argument == 0.0) Fail(FaultKind::DivisionByZero, {argument_is, Defect::Zero});
   return Finite(std::log(argument));
 }
 
 float Checked::Store(double value) const {
   Finite(value);
-  if (std::fabs(value) >= kFloatOverflowThreshold) Fail(FaultKind::Overflow);
+  if (std::fabs(value) >= kFloatOverflowThreshold) {
+    Fail(FaultKind::Overflow, {Operand::Result, Defect::TooLarge});
+  }
   if (std::fabs(value) > std::numeric_limits<float>::max()) {
     return value < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
   }

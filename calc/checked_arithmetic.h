@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 
+#include "calc/field.h"
 #include "calc/stop_reason.h"
 
 namespace calc {
@@ -12,13 +14,19 @@ namespace calc {
 // written is undone.
 class CalculationStop : public std::runtime_error {
  public:
-  CalculationStop(StopReason step, FaultKind kind);
+  CalculationStop(StopReason step, FaultKind kind, FaultyOperand operand = {},
+                  std::optional<FieldRef> field_read = {});
   StopReason step() const { return step_; }
   FaultKind kind() const { return kind_; }
+  FaultyOperand operand() const { return operand_; }
+  // The field whose text the step was reading, for the steps that read one.
+  std::optional<FieldRef> field_read() const { return field_read_; }
 
  private:
   StopReason step_;
   FaultKind kind_;
+  FaultyOperand operand_;
+  std::optional<FieldRef> field_read_;
 };
 
 // The arithmetic of one step, each operation testing its operands and its
@@ -27,23 +35,28 @@ class CalculationStop : public std::runtime_error {
 class Checked {
  public:
   explicit constexpr Checked(StopReason step) : step_(step) {}
+  // A step that reads the number typed in `field`: its faults name the field.
+  constexpr Checked(StopReason step, FieldRef field) : step_(step), field_read_(field) {}
 
-  double Div(double numerator, double denominator) const;
-  double Sqrt(double radicand) const;
+  // Each operation is told what the operand it tests stands for, and a fault
+  // names it; a result out of range names Operand::Result.
+  double Div(double numerator, double denominator, Operand denominator_is) const;
+  double Sqrt(double radicand, Operand radicand_is) const;
   // A real power: a negative base is a fault, whatever the exponent.
-  double Pow(double base, double exponent) const;
-  double Log(double argument) const;
+  double Pow(double base, double exponent, Operand base_is) const;
+  double Log(double argument, Operand argument_is) const;
   // Any other result (a sum, a product, a library function) tested for
   // overflow.
-  double Finite(double result) const;
+  double Finite(double result, Operand result_is = Operand::Result) const;
   // The rounding to single precision of a value being stored. A value beyond
   // the largest float that would not round down to it is an overflow.
   float Store(double value) const;
 
-  [[noreturn]] void Fail(FaultKind kind) const;
+  [[noreturn]] void Fail(FaultKind kind, FaultyOperand operand) const;
 
  private:
   StopReason step_;
+  std::optional<FieldRef> field_read_;
 };
 
 }  // namespace calc

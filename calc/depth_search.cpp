@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/calculations.h"
 #include "calc/checked_arithmetic.h"
 #include "calc/flow_steps.h"
 #include "calc/manning_constants.h"
@@ -33,7 +34,7 @@ class DepthSearch {
  public:
   DepthSearch(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape, int trial_budget)
       : s_(sheet),
-        by_discharge_(mode == CalculationMode::DepthGivenDischarge),
+        by_discharge_(CalculationOf(mode).flow == GivenFlow::Discharge),
         shape_(shape),
         trial_budget_(trial_budget) {}
 
@@ -239,9 +240,9 @@ void DepthSearch::ShowDepth(float normal_depth) {
   s_.Depth = normal_depth;
   s_.ShowResult(DepthField(), s_.Depth);
   if (by_discharge_) {
-    s_.ShowResult(Text1(5), s_.Velocity);
+    s_.ShowResult(kVelocity, s_.Velocity);
   } else {
-    s_.ShowResult(Text1(6), s_.Discharge);
+    s_.ShowResult(kDischarge, s_.Discharge);
   }
 }
 
@@ -265,9 +266,11 @@ void DepthSearch::Trial(float depth) {
   if (shape_ == ChannelShape::Circular) {
     s_.WriteDouble(txtWidth(shape_), depth / kDepthToDiameter);
   } else if (shape_ == ChannelShape::Parabolic) {
-    // Every trial section is the parabola typed: T = sqrt(y K).
+    // Every trial section is the parabola typed: T = sqrt(y K). The trial
+    // depth is above 0, so only K can make the root's operand negative.
     constexpr Checked c{StopReason::ParabolaTrialWidth};
-    s_.WriteDouble(txtWidth(shape_), c.Sqrt(static_cast<double>(depth) * s_.ParabolaK));
+    s_.WriteDouble(txtWidth(shape_),
+                   c.Sqrt(static_cast<double>(depth) * s_.ParabolaK, Operand::ParabolaK));
   }
   s_.GetGeometry(shape_);
   if (by_discharge_) s_.Velocity = VelocityFromDischarge(s_);
@@ -276,16 +279,16 @@ void DepthSearch::Trial(float depth) {
 float DepthSearch::SquaredFroudeNumber() const {
   constexpr Checked c{StopReason::FroudeNumber};
   const double v = s_.Velocity;
-  const double per_area = c.Div(c.Finite(v * v * s_.TopWidth), s_.Area);
+  const double per_area = c.Div(c.Finite(v * v * s_.TopWidth), s_.Area, Operand::Area);
   return c.Store(per_area / kGravity);
 }
 
 float DepthSearch::ManningResidual() const {
   constexpr Checked c{StopReason::ManningResidual};
   const double scaled = static_cast<double>(s_.Velocity) / kManning * s_.ManningN;
-  const double slope_root = c.Sqrt(s_.Slope);
-  const double required = c.Div(scaled, slope_root);
-  const double radius_term = c.Pow(s_.HydraulicRadius, kRadiusExponent);
+  const double slope_root = c.Sqrt(s_.Slope, Operand::Slope);
+  const double required = c.Div(scaled, slope_root, Operand::Slope);
+  const double radius_term = c.Pow(s_.HydraulicRadius, kRadiusExponent, Operand::HydraulicRadius);
   return c.Store(required - radius_term);
 }
 
@@ -323,13 +326,9 @@ DepthSearchResult FindDepth(CalculatorSheet& sheet, CalculationMode mode, Channe
                             int trial_budget) {
   DepthSearch search(sheet, mode, shape, trial_budget);
   try {
-    const DepthSearchResult result = search.Run();
-    sheet.DepthTrials = result.trials;
-    return result;
+    return search.Run();
   } catch (const CalculationStop& stop) {
-    const DepthSearchResult result = search.Result();
-    sheet.DepthTrials = result.trials;
-    throw DepthSearchStop(stop, result);
+    throw DepthSearchStop(stop, search.Result());
   }
 }
 

@@ -75,7 +75,7 @@ class DepthSearchStop : public CalculationStop {
 // (before any trial), and when no depth up to the limit carries the given
 // value or the search has made `trial_budget` trials without ending (the
 // depth field, and the width field that follows it, get back the texts they
-// had before the search). Leaves the number of trials in `DepthTrials`.
+// had before the search).
 DepthSearchResult FindDepth(CalculatorSheet& sheet, CalculationMode mode, ChannelShape shape,
                             int trial_budget = kMaxDepthTrials);
 

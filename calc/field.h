@@ -87,6 +87,17 @@ inline constexpr FieldArray kFieldArrays[] = {FieldArray::Text1,    FieldArray::
                                               FieldArray::txtWidth, FieldArray::Text2,
                                               FieldArray::txtX,     FieldArray::txtY};
 
+constexpr int IndexCount(FieldArray array) {
+  return IndexRangeOf(array).last - IndexRangeOf(array).first + 1;
+}
+
+// Every field of the sheet.
+inline constexpr int kFieldCount = [] {
+  int count = 0;
+  for (FieldArray array : kFieldArrays) count += IndexCount(array);
+  return count;
+}();
+
 // The flow quantities by name.
 inline constexpr FieldRef kAreaField = Text1(0);
 inline constexpr FieldRef kWettedPerimeterField = Text1(1);

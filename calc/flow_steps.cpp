@@ -5,11 +5,11 @@
 namespace calc {
 
 float GivenVelocity(const CalculatorSheet& s) {
-  return Checked{StopReason::ReadVelocity}.Store(s.ReadNumber(Text1(5)));
+  return s.ReadSingle(kVelocity, StopReason::ReadVelocity);
 }
 
 float GivenDischarge(const CalculatorSheet& s) {
-  return Checked{StopReason::ReadDischarge}.Store(s.ReadNumber(Text1(6)));
+  return s.ReadSingle(kDischarge, StopReason::ReadDischarge);
 }
 
 float DischargeFromVelocity(const CalculatorSheet& s) {
@@ -19,7 +19,7 @@ float DischargeFromVelocity(const CalculatorSheet& s) {
 
 float VelocityFromDischarge(const CalculatorSheet& s) {
   constexpr Checked c{StopReason::VelocityFromDischarge};
-  return c.Store(c.Div(s.Discharge, s.Area));
+  return c.Store(c.Div(s.Discharge, s.Area, Operand::Area));
 }
 
 }  // namespace calc

@@ -6,7 +6,7 @@
 // search, each stopping with its own StopReason at its first fault.
 namespace calc {
 
-// The velocity and discharge typed as given, Text1(5) and Text1(6).
+// The velocity and discharge typed as given.
 float GivenVelocity(const CalculatorSheet& s);
 float GivenDischarge(const CalculatorSheet& s);
 // Q = V A and V = Q / A from the working variables.

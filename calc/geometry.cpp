@@ -17,7 +17,8 @@ constexpr Checked kRadius{StopReason::HydraulicRadius};
 constexpr Checked kTopWidth{StopReason::TopWidth};
 
 void StoreHydraulicRadius(CalculatorSheet& s) {
-  s.HydraulicRadius = kRadius.Store(kRadius.Div(s.Area, s.WettedPerimeter));
+  s.HydraulicRadius =
+      kRadius.Store(kRadius.Div(s.Area, s.WettedPerimeter, Operand::WettedPerimeter));
 }
 
 void Rectangular(CalculatorSheet& s) {
@@ -46,6 +47,13 @@ void Trapezoidal(CalculatorSheet& s) {
   s.TopWidth = kTopWidth.Store(2.0 * z * y + b);
 }
 
+// The squared half chord y (D - y) of a depth at most the diameter is below 0
+// only when the depth is; a diameter below 0 is named first, since the depth
+// then is below 0 as well.
+Operand NegativeChordCause(const CalculatorSheet& s) {
+  return s.Width < 0 ? Operand::Width : Operand::Depth;
+}
+
 void Circular(CalculatorSheet& s) {
   // A depth above the crown is a full pipe; the field keeps what was typed.
   if (s.Depth > s.Width) s.Depth = s.Width;
@@ -59,7 +67,8 @@ void Circular(CalculatorSheet& s) {
   } else {
     // The half chord over the height of the surface above the centre; below
     // the centre the quotient is not positive and the angle lies in [0, pi].
-    const double tangent = angle.Div(angle.Sqrt(y * d - y * y), y - d / 2.0);
+    const double tangent =
+        angle.Div(angle.Sqrt(y * d - y * y, NegativeChordCause(s)), y - d / 2.0, Operand::Depth);
     if (half > s.Depth) {
       theta = angle.Store(-2.0 * std::atan(tangent));
     } else {
@@ -70,19 +79,20 @@ void Circular(CalculatorSheet& s) {
   s.Area = kArea.Store(d * d * (t - std::sin(t)) / 8.0);
   s.WettedPerimeter = kPerimeter.Store(d * t / 2.0);
   StoreHydraulicRadius(s);
-  s.TopWidth = kTopWidth.Store(2.0 * kTopWidth.Sqrt(y * d - y * y));
+  s.TopWidth = kTopWidth.Store(2.0 * kTopWidth.Sqrt(y * d - y * y, NegativeChordCause(s)));
 }
 
 void Parabolic(CalculatorSheet& s) {
   const double y = s.Depth, top = s.Width;
   s.Area = kArea.Store(2.0 * y * top / 3.0);
   constexpr Checked ratio{StopReason::ParabolaRatio};
-  const double x = ratio.Store(ratio.Div(4.0 * y, top));
+  const double x = ratio.Store(ratio.Div(4.0 * y, top, Operand::Width));
   const double root = std::sqrt(x * x + 1.0);
   s.TopWidth = s.Width;
-  // The exact arc length of the parabola: (T/2) (s + asinh(x) / x).
-  s.WettedPerimeter =
-      kPerimeter.Store(top / 2.0 * (root + kPerimeter.Div(kPerimeter.Log(x + root), x)));
+  // The exact arc length of the parabola: (T/2) (s + asinh(x) / x). The top
+  // width is not 0 here, so x is 0 only at a depth of 0.
+  const double arc = kPerimeter.Div(kPerimeter.Log(x + root, Operand::Result), x, Operand::Depth);
+  s.WettedPerimeter = kPerimeter.Store(top / 2.0 * (root + arc));
   StoreHydraulicRadius(s);
 }
 
@@ -91,14 +101,14 @@ void Parabolic(CalculatorSheet& s) {
 void CalculatorSheet::GetGeometry(ChannelShape shape) {
   // Every input is read afresh from its field on every call, also those the
   // shape does not use: the depth search changes the fields between calls.
-  Depth = Checked{StopReason::ReadDepth}.Store(ReadNumber(txtDepth(shape)));
-  Width = Checked{StopReason::ReadWidth}.Store(ReadNumber(txtWidth(shape)));
-  SideSlope = Checked{StopReason::ReadSideSlope}.Store(ReadNumber(Text2(shape)));
-  constexpr Checked slope{StopReason::ReadSlope};
-  Slope = slope.Store(slope.Div(ReadNumber(Text1(3)), 100.0));
-  ManningN = Checked{StopReason::ReadManningN}.Store(ReadNumber(Text1(4)));
-  Velocity = Checked{StopReason::ReadVelocity}.Store(ReadNumber(Text1(5)));
-  Discharge = Checked{StopReason::ReadDischarge}.Store(ReadNumber(Text1(6)));
+  Depth = ReadSingle(txtDepth(shape), StopReason::ReadDepth);
+  Width = ReadSingle(txtWidth(shape), StopReason::ReadWidth);
+  SideSlope = ReadSingle(Text2(shape), StopReason::ReadSideSlope);
+  constexpr Checked slope{StopReason::ReadSlope, kSlope};
+  Slope = slope.Store(slope.Div(ReadNumber(kSlope), 100.0, Operand::Slope));
+  ManningN = ReadSingle(kManningN, StopReason::ReadManningN);
+  Velocity = ReadSingle(kVelocity, StopReason::ReadVelocity);
+  Discharge = ReadSingle(kDischarge, StopReason::ReadDischarge);
 
   switch (shape) {
     case ChannelShape::Rectangular:

@@ -42,10 +42,9 @@ int LowestPoint(const CalculatorSheet& s) {
 }
 
 void ReadPoints(CalculatorSheet& s) {
-  constexpr Checked read{StopReason::ReadPoint};
   for (int k = kFirst; k <= kLast; ++k) {
-    s.PointX[k] = read.Store(s.ReadNumber(txtX(k)));
-    s.PointY[k] = read.Store(s.ReadNumber(txtY(k)));
+    s.PointX[k] = s.ReadSingle(txtX(k), StopReason::ReadPoint);
+    s.PointY[k] = s.ReadSingle(txtY(k), StopReason::ReadPoint);
   }
 }
 
@@ -68,7 +67,7 @@ void MoveOriginAndBuildWalls(CalculatorSheet& s, int m) {
 void CutAtWaterline(CalculatorSheet& s, int below, int above, float w) {
   constexpr Checked cut{StopReason::Waterline};
   const double xb = s.PointX[below], yb = s.PointY[below];
-  const double t = cut.Div(yb - w, yb - s.PointY[above]);
+  const double t = cut.Div(yb - w, yb - s.PointY[above], Operand::SurveyedPoint);
   s.PointX[above] = cut.Store(xb + cut.Finite(t * (s.PointX[above] - xb)));
   s.PointY[above] = w;
 }
@@ -127,7 +126,8 @@ void IrregularGeometry(CalculatorSheet& s) {
   s.TopWidth = kTopWidth.Store(std::fabs(s.PointX[right]) + static_cast<double>(s.TopWidth));
   for (int k = right - 1; k >= m; --k) AddSegment(s, k + 1, k, w);
 
-  s.HydraulicRadius = kRadius.Store(kRadius.Div(s.Area, s.WettedPerimeter));
+  s.HydraulicRadius =
+      kRadius.Store(kRadius.Div(s.Area, s.WettedPerimeter, Operand::WettedPerimeter));
 }
 
 }  // namespace calc

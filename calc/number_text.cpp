@@ -76,9 +76,13 @@ NumberExtent FindNumber(std::string_view text) {
       ++j;
     }
     if (j < text.size() && IsDigit(text[j])) {
-      // Saturate: any exponent beyond a few thousand is out of range anyway.
+      // Saturate far beyond the length of any text that memory can hold: the
+      // saturated exponent still outweighs every count of digits, so the
+      // order keeps the sign that tells overflow from underflow.
+      constexpr long kExponentCap = 100'000'000'000'000'000L;
+      static_assert(kExponentCap <= (std::numeric_limits<long>::max() - 9) / 10);
       for (; j < text.size() && IsDigit(text[j]); ++j) {
-        exponent = std::min(exponent * 10 + (text[j] - '0'), 1'000'000L);
+        exponent = std::min(exponent * 10 + (text[j] - '0'), kExponentCap);
       }
       if (exponent_negative) exponent = -exponent;
       n.end = j;

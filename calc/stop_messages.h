@@ -4,19 +4,23 @@
 #include <string>
 
 #include "calc/calculator_sheet.h"
-#include "calc/stop_reason.h"
+#include "calc/checked_arithmetic.h"
 
 namespace calc {
 
-// The plain-words reason why a calculation stopped, naming the quantity that
-// could not be computed and the input that most likely caused it. Reads the
-// working variables as the stopped calculation left them.
-std::string DescribeStop(StopReason step, FaultKind kind, const CalculatorSheet& sheet,
-                         CalculationMode mode, ChannelShape shape);
+// What the user is told of a stopped calculation.
+struct StopDescription {
+  // The quantity that could not be computed and the input that most likely
+  // caused it, in plain words.
+  std::string message;
+  // The one input field those words blame, if a single field is at fault.
+  std::optional<FieldRef> culprit;
+};
 
-// The words for the stops of the depth search; nothing for other steps.
-std::optional<std::string> DescribeSearchStop(StopReason step, FaultKind kind,
-                                              const CalculatorSheet& sheet, CalculationMode mode,
-                                              ChannelShape shape);
+// Describes a stop by the step, the operand at fault and the shape, reading
+// the working variables as the stopped calculation left them. Words and
+// culprit come from one table row.
+StopDescription DescribeStop(const CalculationStop& stop, const CalculatorSheet& sheet,
+                             CalculationMode mode, ChannelShape shape);
 
 }  // namespace calc

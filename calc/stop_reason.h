@@ -52,6 +52,35 @@ enum class StopReason {
   TrialBudgetSpent,       // the search made all the trials it may before it ended
 };
 
+// What the operand that a step found at fault stands for, as the operation
+// that tested it names it: a message is chosen by it, never by testing the
+// working variables again in the order a formula happens to meet them.
+enum class Operand {
+  None,    // the stop is no fault of an operand
+  Result,  // what the step computes, or a part of it
+  Depth,
+  Width,  // bottom width, diameter or top width
+  Slope,
+  ManningN,
+  Velocity,
+  Area,
+  WettedPerimeter,
+  HydraulicRadius,
+  ParabolaK,  // the parabola's T^2 / y, fixed by the depth and top width typed
+  SurveyedPoint,
+};
+
+// What was wrong with the operand.
+enum class Defect { None, Zero, BelowZero, TooLarge, NotANumber };
+
+// The operand a step found at fault, and what was wrong with it.
+struct FaultyOperand {
+  Operand operand = Operand::None;
+  Defect defect = Defect::None;
+
+  friend constexpr bool operator==(FaultyOperand, FaultyOperand) = default;
+};
+
 // What went wrong in the arithmetic of the step.
 enum class FaultKind {
   None,

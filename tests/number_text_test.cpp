@@ -18,7 +18,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct ParseCase {
   const char* name;
-  const char* text;
+  std::string text;
   double value;
 };
 
@@ -28,7 +28,7 @@ class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseNumberTest, ReadsTheLeadingNumber) {
   const ParseCase& c = GetParam();
-  EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
+  EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text.substr(0, 80) << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,6 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"negative_beyond_double", "-1E+999999999999", -kInf},
         ParseCase{"below_double_is_zero", "1e-400", 0},
         ParseCase{"zero_with_huge_exponent", "0e99999", 0},
+        // More digits than any exponent that an order of magnitude alone
+        // could tell apart: 10^1000001 x 10^-1000400 and 10^-1000002 x 10^1000400.
+        ParseCase{"long_integer_with_a_longer_negative_exponent",
+                  "1" + std::string(1'000'001, '0') + "e-1000400", 0},
+        ParseCase{"long_fraction_with_a_longer_positive_exponent",
+                  "0." + std::string(1'000'001, '0') + "1e+1000400", kInf},
         ParseCase{"largest_float", "3.4028235E+38", 3.4028235e38}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
