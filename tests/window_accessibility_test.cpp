@@ -231,17 +231,11 @@ class WindowAccessibilityTest : public QObject {
     QCOMPARE(StatesDescribed({calc::txtDepth(shape)}), depth);
     // Every field says the state it has in the sheet, which its colours show
     // (the point grid keeps the colours of the layout).
-    using calc::FieldArray;
-    for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth,
-                             FieldArray::Text2, FieldArray::txtX, FieldArray::txtY}) {
-      const calc::IndexRange range = calc::IndexRangeOf(array);
-      for (int i = range.first; i <= range.last; ++i) {
-        const calc::FieldRef field{array, i};
-        const FieldState state = f_.sheet().State(field);
-        QCOMPARE(Description(f_.Box(field)), ui::StateDescription(state));
-        if (array != FieldArray::txtX && array != FieldArray::txtY) {
-          QCOMPARE(f_.StateShown(field), state);
-        }
+    for (calc::FieldRef field : WindowFixture::AllFields()) {
+      const FieldState state = f_.sheet().State(field);
+      QCOMPARE(Description(f_.Box(field)), ui::StateDescription(state));
+      if (field.array != calc::FieldArray::txtX && field.array != calc::FieldArray::txtY) {
+        QCOMPARE(f_.StateShown(field), state);
       }
     }
   }

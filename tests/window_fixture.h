@@ -122,6 +122,15 @@ class WindowFixture {
     }
     return letters;
   }
+  // Every field of the sheet, array by array.
+  static QList<calc::FieldRef> AllFields() {
+    QList<calc::FieldRef> fields;
+    for (calc::FieldArray array : calc::kFieldArrays) {
+      const calc::IndexRange range = calc::IndexRangeOf(array);
+      for (int i = range.first; i <= range.last; ++i) fields.push_back({array, i});
+    }
+    return fields;
+  }
   static QList<calc::FieldRef> Text1Fields() {
     using calc::Text1;
     return {Text1(0), Text1(1), Text1(2), Text1(3), Text1(4), Text1(5), Text1(6)};

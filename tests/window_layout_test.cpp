@@ -218,6 +218,18 @@ class WindowLayoutTest : public QObject {
     }
   }
 
+  // A field's box has no text of its own: it shows the sheet's, from the
+  // start on, and each box that of its own field.
+  void everyFieldsBoxShowsTheSheetsText() {
+    for (calc::FieldRef field : WindowFixture::AllFields()) {
+      QCOMPARE(f_.Box(field)->text(), QString::fromStdString(f_.sheet().Text(field)));
+      f_.sheet().SetText(field, calc::FieldName(field));
+    }
+    for (calc::FieldRef field : WindowFixture::AllFields()) {
+      QCOMPARE(f_.Box(field)->text(), QString::fromStdString(calc::FieldName(field)));
+    }
+  }
+
   void hiddenFieldsKeepTheirTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");

@@ -50,8 +50,8 @@ void frmTarvel::Load() {
   for (int i = 0; i <= 6; ++i) sheet_.SetFieldState(Text1(i), FieldState::Inactive);
   sheet_.SetFieldState(Text1(3), FieldState::Input);
   sheet_.SetFieldState(Text1(4), FieldState::Input);
-  for (QWidget* sketch : picShape_) sketch->hide();
-  picShape_[0]->show();
+  for (QWidget* sketch : controls_.picShape) sketch->hide();
+  controls_.picShape[0]->show();
   ShowFormulae();
 }
 
@@ -67,20 +67,21 @@ void frmTarvel::ChooseCalculation(int index) {
 }
 
 void frmTarvel::ChooseShape(int index) {
-  for (QWidget* sketch : picShape_) sketch->hide();
-  picShape_[static_cast<std::size_t>(index)]->show();
+  for (QWidget* sketch : controls_.picShape) sketch->hide();
+  controls_.picShape[static_cast<std::size_t>(index)]->show();
   ShowFormulae();
 }
 
 void frmTarvel::ShowFormulae() {
-  for (int i = 0; i < 5; ++i) {
-    fraFormulae_[static_cast<std::size_t>(i)]->hide();
+  for (std::size_t i = 0; i < controls_.fraFormulae.size(); ++i) {
+    QWidget* panel = controls_.fraFormulae[i];
+    panel->hide();
     if (!sheet_.IsShapeOptionSelected(static_cast<calc::ChannelShape>(i))) continue;
     binding_->SetFormulaBoxEnabled(true);
     if (sheet_.FormulaBoxTicked()) {
       outer_size_->SetHeight(Pixels(kTallHeight));
       outer_size_->SetWidth(Pixels(kNarrowWidth));
-      fraFormulae_[static_cast<std::size_t>(i)]->show();
+      panel->show();
     } else {
       outer_size_->SetHeight(Pixels(kLowHeight));
       outer_size_->SetWidth(Pixels(kNarrowWidth));
@@ -97,7 +98,7 @@ void frmTarvel::ShowFormulae() {
 }
 
 void frmTarvel::PointClicked(int index) {
-  QLineEdit* target = binding_->Box(calc::txtX(index + 1));
+  QLineEdit* target = controls_.Box(calc::txtX(index + 1));
   target->setSelection(0, static_cast<int>(target->text().size()));
   target->setFocus(Qt::OtherFocusReason);
 }

@@ -4,10 +4,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QWidget>
 
 #include "ui/accessibility.h"
-#include "ui/controls.h"
 #include "ui/look.h"
 
 namespace ui {
@@ -15,18 +13,9 @@ namespace ui {
 using calc::FieldArray;
 using calc::FieldRef;
 
-SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
-    : sheet_(sheet), formulae_(Find<QCheckBox>(window, "chkFormulae")) {
-  for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth,
-                           FieldArray::Text2, FieldArray::txtX, FieldArray::txtY}) {
-    const calc::IndexRange range = calc::IndexRangeOf(array);
-    for (int i = range.first; i <= range.last; ++i) {
-      const FieldRef field{array, i};
-      auto* box = Find<QLineEdit>(window, QString::fromStdString(calc::FieldName(field)));
-      bound_.push_back({field, box});
-    }
-  }
-  for (const Bound& b : bound_) {
+SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, const Controls& controls)
+    : sheet_(sheet), bound_(controls.boxes), formulae_(controls.chkFormulae) {
+  for (const FieldBox& b : bound_) {
     ShowText(b);
     // The point grid keeps the colours the layout gives it: its cells have no
     // display state of their own to show, but still tell a screen reader theirs.
@@ -43,7 +32,7 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
     });
   }
   sheet_.SetFieldObserver([this](FieldRef field, calc::FieldChange change) {
-    const Bound* b = BoundOf(field);
+    const FieldBox* b = BoundOf(field);
     if (b == nullptr) return;
     if (change == calc::FieldChange::Text) {
       ShowText(*b);
@@ -52,15 +41,15 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
     }
   });
 
-  for (int i = 0; i < calc::kShapeCount; ++i) {
-    auto* option = Find<QRadioButton>(window, Indexed("optShape", i));
+  for (std::size_t i = 0; i < controls.optShape.size(); ++i) {
+    QRadioButton* option = controls.optShape[i];
     const auto shape = static_cast<calc::ChannelShape>(i);
     option->setChecked(sheet_.IsShapeOptionSelected(shape));
     connect(option, &QRadioButton::toggled, this,
             [this, shape](bool on) { sheet_.SetShapeOption(shape, on); });
   }
-  for (int i = 0; i < calc::kModeCount; ++i) {
-    auto* option = Find<QRadioButton>(window, Indexed("optCalculate", i));
+  for (std::size_t i = 0; i < controls.optCalculate.size(); ++i) {
+    QRadioButton* option = controls.optCalculate[i];
     const auto mode = static_cast<calc::CalculationMode>(i);
     option->setChecked(sheet_.IsModeOptionSelected(mode));
     connect(option, &QRadioButton::toggled, this,
@@ -74,16 +63,11 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
 
 SheetBinding::~SheetBinding() { sheet_.SetFieldObserver(nullptr); }
 
-const SheetBinding::Bound* SheetBinding::BoundOf(FieldRef field) const {
-  for (const Bound& b : bound_) {
+const FieldBox* SheetBinding::BoundOf(FieldRef field) const {
+  for (const FieldBox& b : bound_) {
     if (b.field == field) return &b;
   }
   return nullptr;
-}
-
-QLineEdit* SheetBinding::Box(FieldRef field) const {
-  const Bound* b = BoundOf(field);
-  return b != nullptr ? b->box : nullptr;
 }
 
 void SheetBinding::SetFormulaBoxEnabled(bool enabled) {
@@ -93,7 +77,7 @@ void SheetBinding::SetFormulaBoxEnabled(bool enabled) {
 
 void SheetBinding::SetFormulaBoxTicked(bool ticked) { formulae_->setChecked(ticked); }
 
-void SheetBinding::ShowText(const Bound& b) {
+void SheetBinding::ShowText(const FieldBox& b) {
   const QString text = QString::fromStdString(sheet_.Text(b.field));
   if (b.box->text() == text) return;
   const QScopedValueRollback showing(showing_text_, true);
@@ -102,7 +86,7 @@ void SheetBinding::ShowText(const Bound& b) {
   b.box->setCursorPosition(0);
 }
 
-void SheetBinding::ShowState(const Bound& b) {
+void SheetBinding::ShowState(const FieldBox& b) {
   const calc::FieldState state = sheet_.State(b.field);
   const StateColours colours = ColoursOf(state);
   SetBoxColours(b.box, colours.background, colours.text);

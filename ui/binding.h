@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "calc/calculator_sheet.h"
+#include "ui/controls.h"
 
 class QCheckBox;
-class QLineEdit;
-class QWidget;
 
 namespace ui {
 
@@ -17,13 +16,14 @@ namespace ui {
 // field's state) shows in the box at once, without repainting until control
 // returns to the event loop.
 class SheetBinding : public QObject {
+  Q_OBJECT
+
  public:
-  SheetBinding(calc::CalculatorSheet& sheet, QWidget* window);
+  SheetBinding(calc::CalculatorSheet& sheet, const Controls& controls);
   ~SheetBinding() override;
   SheetBinding(const SheetBinding&) = delete;
   SheetBinding& operator=(const SheetBinding&) = delete;
 
-  QLineEdit* Box(calc::FieldRef field) const;
   // Enables or disables the formula check box, on the window and in the sheet.
   void SetFormulaBoxEnabled(bool enabled);
   // Ticks or clears the formula check box; a change of the tick is told to
@@ -31,16 +31,12 @@ class SheetBinding : public QObject {
   void SetFormulaBoxTicked(bool ticked);
 
  private:
-  struct Bound {
-    calc::FieldRef field;
-    QLineEdit* box;
-  };
-  const Bound* BoundOf(calc::FieldRef field) const;
-  void ShowText(const Bound& bound);
-  void ShowState(const Bound& bound);
+  const FieldBox* BoundOf(calc::FieldRef field) const;
+  void ShowText(const FieldBox& bound);
+  void ShowState(const FieldBox& bound);
 
   calc::CalculatorSheet& sheet_;
-  std::vector<Bound> bound_;
+  std::vector<FieldBox> bound_;
   QCheckBox* formulae_;
   bool showing_text_ = false;  // a text of the sheet is on its way into a box
 };

@@ -1,14 +1,10 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <memory>
 
 #include "calc/calculator_sheet.h"
-
-class QCheckBox;
-class QPushButton;
-class QRadioButton;
+#include "ui/controls.h"
 
 namespace ui {
 
@@ -23,6 +19,8 @@ inline constexpr char kWindowCaption[] = " Manning Equation";
 // rectangular sketch and its formula panel are shown, and the window has its
 // start size, centred on the screen.
 class frmTarvel : public QWidget {
+  Q_OBJECT
+
  public:
   explicit frmTarvel(QWidget* parent = nullptr);
   ~frmTarvel() override;
@@ -47,17 +45,9 @@ class frmTarvel : public QWidget {
 
   // The sheet lives as long as the window and outlives the binding to it.
   calc::CalculatorSheet sheet_;
+  Controls controls_;
   std::unique_ptr<SheetBinding> binding_;
   OuterSize* outer_size_ = nullptr;
-
-  std::array<QWidget*, calc::kShapeCount> picShape_{};
-  std::array<QWidget*, 5> fraFormulae_{};
-  std::array<QRadioButton*, calc::kShapeCount> optShape_{};
-  std::array<QRadioButton*, calc::kModeCount> optCalculate_{};
-  std::array<QPushButton*, 7> cmdPoints_{};
-  QCheckBox* chkFormulae_ = nullptr;
-  QPushButton* cmdQuit_ = nullptr;
-  QPushButton* cmdCalculate_ = nullptr;
 };
 
 }  // namespace ui

@@ -40,6 +40,8 @@ bool TakesFocus(ControlKind kind) {
 // on an option ends off it and leaves the focus on an unselected option; the
 // stop goes back to the selected one once the focus leaves.
 class TabStops : public QObject {
+  Q_OBJECT
+
  public:
   TabStops(QWidget* window, std::vector<QWidget*> chain)
       : QObject(window), window_(window), chain_(std::move(chain)) {
@@ -88,13 +90,13 @@ class TabStops : public QObject {
 
 }  // namespace
 
-void ApplyTabOrder(QWidget* window) {
-  std::vector<ControlRow> rows = AllControls();
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const ControlRow& a, const ControlRow& b) { return a.tab < b.tab; });
+void ApplyTabOrder(QWidget* window, const Controls& controls) {
+  std::vector<BuiltControl> order = controls.all;
+  std::stable_sort(order.begin(), order.end(), [](const BuiltControl& a, const BuiltControl& b) {
+    return a.row.tab < b.row.tab;
+  });
   std::vector<QWidget*> chain;
-  for (const ControlRow& row : rows) {
-    auto* control = Find<QWidget>(window, QString::fromUtf8(row.name));
+  for (const auto& [row, control] : order) {
     if (!TakesFocus(row.kind)) {
       control->setFocusPolicy(Qt::NoFocus);
       continue;
@@ -112,3 +114,5 @@ void ApplyTabOrder(QWidget* window) {
 }
 
 }  // namespace ui
+
+#include "tab_order.moc"
