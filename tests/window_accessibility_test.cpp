@@ -2,7 +2,6 @@
 // as assistive technology reads them.
 
 #include <QAccessible>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -87,6 +86,21 @@ class WindowAccessibilityTest : public QObject {
       QCOMPARE(f_.Require(ui::Indexed("picShape", i))->isVisible(), i == sketch);
     }
     if (sketch == 5) QCOMPARE_OUTER_SIZE(f_, 12600, 6480);
+  }
+
+  // Assistive technology toggles a check box without clicking it.
+  void theFormulaBoxToggledByAssistiveTechnologyShowsOrHidesThePanel() {
+    QAccessibleActionInterface* box = Accessible(f_.Require("chkFormulae"))->actionInterface();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QVERIFY(box->actionNames().contains(toggle));
+    box->doAction(toggle);
+    QVERIFY(!f_.sheet().FormulaBoxTicked());
+    QVERIFY(!f_.Require("fraFormulae(0)")->isVisible());
+    QCOMPARE_OUTER_SIZE(f_, 8745, 6480);
+    box->doAction(toggle);
+    QVERIFY(f_.sheet().FormulaBoxTicked());
+    QVERIFY(f_.Require("fraFormulae(0)")->isVisible());
+    QCOMPARE_OUTER_SIZE(f_, 8745, 9000);
   }
 
   void textBoxesAreNamedAfterTheirCaptions_data() {

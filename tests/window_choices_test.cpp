@@ -129,6 +129,34 @@ class WindowChoicesTest : public QObject {
     QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), QStringLiteral("---II--"));
   }
 
+  // The controls show the sheet's choices as they change. A choice that is no
+  // user's runs none of the reactions to one: the sketch, the panel and the
+  // fields' states stay as they were.
+  void choicesTheSheetMakesShowInTheControlsAndNothingElse() {
+    f_.sheet().SelectShape(calc::ChannelShape::Circular);
+    f_.sheet().SelectMode(calc::CalculationMode::SlopeGivenDischarge);
+    f_.sheet().SetFormulaBoxTicked(false);
+    f_.sheet().SetFormulaBoxEnabled(false);
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(f_.Get<QRadioButton>(ui::Indexed("optShape", i))->isChecked(), i == 3);
+    }
+    for (int i = 0; i < 7; ++i) {
+      QCOMPARE(f_.Get<QRadioButton>(ui::Indexed("optCalculate", i))->isChecked(), i == 4);
+    }
+    const auto* box = f_.Get<QCheckBox>("chkFormulae");
+    QVERIFY(!box->isChecked());
+    QVERIFY(!box->isEnabled());
+    QVERIFY(f_.Get("picShape(0)")->isVisible());
+    QVERIFY(f_.Get("fraFormulae(0)")->isVisible());
+    QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), QStringLiteral("---II--"));
+
+    // Nor do the controls tell the sheet anything back.
+    QCOMPARE(f_.sheet().GetSelectedShape(), calc::ChannelShape::Circular);
+    QVERIFY(!f_.sheet().IsShapeOptionSelected(calc::ChannelShape::Rectangular));
+    QCOMPARE(f_.sheet().GetSelectedMode(), calc::CalculationMode::SlopeGivenDischarge);
+    QVERIFY(!f_.sheet().FormulaBoxTicked());
+  }
+
   void aMaximisedWindowTakesItsSizeWhenRestored_data() {
     QTest::addColumn<bool>("minimise");
     QTest::newRow("maximised") << false;

@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <clocale>
 #include <cstdio>

@@ -3,7 +3,6 @@
 // which press no button. Every key goes to the control that has the focus.
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>

@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>

@@ -4,12 +4,9 @@
 // focus and the window's size.
 
 #include <QLineEdit>
-#include <array>
-#include <cmath>
 
 #include "calc/calculate.h"
-#include "ui/binding.h"
-#include "ui/controls.h"
+#include "calc/calculations.h"
 #include "ui/frm_tarvel.h"
 #include "ui/layout_table.h"
 #include "ui/outer_size.h"
@@ -28,47 +25,38 @@ constexpr int kWideWidth = 12600;
 constexpr int kTallHeight = 9000;
 constexpr int kLowHeight = 6480;
 
-// The fields each calculation takes as given, in the order they are set.
-struct ModeInputs {
-  std::array<int, 3> text1;  // Text1 indexes, -1 after the last
-  bool depthFound;           // the depth field of the shape is found, not given
-};
-constexpr ModeInputs kModeInputs[calc::kModeCount] = {
-    {{3, 4, -1}, false},  // Velocity and Discharge
-    {{3, 4, 5}, true},    // Depth given Velocity
-    {{3, 4, 6}, true},    // Depth given Discharge
-    {{5, 4, -1}, false},  // Slope given Velocity
-    {{6, 4, -1}, false},  // Slope given Discharge
-    {{3, 5, -1}, false},  // Manning's n given Velocity
-    {{3, 6, -1}, false},  // Manning's n given Discharge
-};
+constexpr calc::IndexRange kFlowFields = calc::IndexRangeOf(calc::FieldArray::Text1);
 
 }  // namespace
 
 void frmTarvel::Load() {
-  sheet_.Pi = static_cast<float>(4.0 * std::atan(1.0));
-  for (int i = 0; i <= 6; ++i) sheet_.SetFieldState(Text1(i), FieldState::Inactive);
-  sheet_.SetFieldState(Text1(3), FieldState::Input);
-  sheet_.SetFieldState(Text1(4), FieldState::Input);
+  for (int i = kFlowFields.first; i <= kFlowFields.last; ++i) {
+    sheet_.SetFieldState(Text1(i), FieldState::Inactive);
+  }
+  sheet_.SetFieldState(calc::kSlope, FieldState::Input);
+  sheet_.SetFieldState(calc::kManningN, FieldState::Input);
   for (QWidget* sketch : controls_.picShape) sketch->hide();
   controls_.picShape[0]->show();
   ShowFormulae();
 }
 
-void frmTarvel::ChooseCalculation(int index) {
+// The fields the calculation is given are inputs, in the order it is given
+// them, and the rest of the flow fields inactive; so is the shape's depth
+// where it is found.
+void frmTarvel::ChooseCalculation(calc::CalculationMode mode) {
+  const calc::Calculation& calculation = calc::CalculationOf(mode);
   const calc::FieldRef depth = calc::txtDepth(sheet_.GetSelectedShape());
   sheet_.SetFieldState(depth, FieldState::Input);
-  for (int i = 0; i <= 6; ++i) sheet_.SetFieldState(Text1(i), FieldState::Inactive);
-  const ModeInputs& inputs = kModeInputs[index];
-  for (int field : inputs.text1) {
-    if (field >= 0) sheet_.SetFieldState(Text1(field), FieldState::Input);
+  for (int i = kFlowFields.first; i <= kFlowFields.last; ++i) {
+    sheet_.SetFieldState(Text1(i), FieldState::Inactive);
   }
-  if (inputs.depthFound) sheet_.SetFieldState(depth, FieldState::Inactive);
+  for (calc::FieldRef field : calculation.given) sheet_.SetFieldState(field, FieldState::Input);
+  if (!calculation.depth_given) sheet_.SetFieldState(depth, FieldState::Inactive);
 }
 
-void frmTarvel::ChooseShape(int index) {
+void frmTarvel::ChooseShape(calc::ChannelShape shape) {
   for (QWidget* sketch : controls_.picShape) sketch->hide();
-  controls_.picShape[static_cast<std::size_t>(index)]->show();
+  controls_.picShape[static_cast<std::size_t>(shape)]->show();
   ShowFormulae();
 }
 
@@ -77,7 +65,7 @@ void frmTarvel::ShowFormulae() {
     QWidget* panel = controls_.fraFormulae[i];
     panel->hide();
     if (!sheet_.IsShapeOptionSelected(static_cast<calc::ChannelShape>(i))) continue;
-    binding_->SetFormulaBoxEnabled(true);
+    sheet_.SetFormulaBoxEnabled(true);
     if (sheet_.FormulaBoxTicked()) {
       outer_size_->SetHeight(Pixels(kTallHeight));
       outer_size_->SetWidth(Pixels(kNarrowWidth));
@@ -90,10 +78,8 @@ void frmTarvel::ShowFormulae() {
   if (sheet_.IsShapeOptionSelected(calc::ChannelShape::Irregular)) {
     outer_size_->SetHeight(Pixels(kLowHeight));
     outer_size_->SetWidth(Pixels(kWideWidth));
-    binding_->SetFormulaBoxEnabled(false);
-    // Clearing the tick runs this again at once, through the box's toggled
-    // signal, and the nested pass finds the tick already clear.
-    binding_->SetFormulaBoxTicked(false);
+    sheet_.SetFormulaBoxEnabled(false);
+    sheet_.SetFormulaBoxTicked(false);
   }
 }
 

@@ -1,15 +1,11 @@
 #include "ui/frm_tarvel.h"
 
-#include <QCheckBox>
 #include <QGuiApplication>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 
 #include "ui/accessibility.h"
 #include "ui/binding.h"
 #include "ui/outer_size.h"
-#include "ui/tab_order.h"
 
 namespace ui {
 
@@ -19,7 +15,7 @@ frmTarvel::frmTarvel(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   InstallAccessibility();
   controls_ = BuildControls(this);
-  ApplyTabOrder(this, controls_);
+  tab_order_.Apply(controls_);
   DescribeControls(controls_.all);
   binding_ = std::make_unique<SheetBinding>(sheet_, controls_);
   outer_size_ = new OuterSize(this);
@@ -32,27 +28,18 @@ frmTarvel::~frmTarvel() = default;
 
 QSize frmTarvel::WantedOuterSize() const { return outer_size_->Wanted(); }
 
+bool frmTarvel::focusNextPrevChild(bool next) {
+  tab_order_.RefreshStops();
+  return QWidget::focusNextPrevChild(next);
+}
+
 void frmTarvel::Connect() {
-  // Option buttons react to clicked, which a click on the option already
-  // chosen raises too: choosing the same calculation again recolours the
-  // fields. Their toggled signal has already told the sheet by then.
-  for (std::size_t i = 0; i < controls_.optCalculate.size(); ++i) {
-    connect(controls_.optCalculate[i], &QRadioButton::clicked, this,
-            [this, i] { ChooseCalculation(static_cast<int>(i)); });
-  }
-  for (std::size_t i = 0; i < controls_.optShape.size(); ++i) {
-    connect(controls_.optShape[i], &QRadioButton::clicked, this,
-            [this, i] { ChooseShape(static_cast<int>(i)); });
-  }
-  // toggled, not clicked: clearing the tick from code must run ShowFormulae
-  // again, nested, just as the user's untick does.
-  connect(controls_.chkFormulae, &QCheckBox::toggled, this, [this] { ShowFormulae(); });
-  for (std::size_t i = 0; i < controls_.cmdPoints.size(); ++i) {
-    connect(controls_.cmdPoints[i], &QPushButton::clicked, this,
-            [this, i] { PointClicked(static_cast<int>(i)); });
-  }
-  connect(controls_.cmdQuit, &QPushButton::clicked, this, [this] { Exit(); });
-  connect(controls_.cmdCalculate, &QPushButton::clicked, this, [this] { CalculateClicked(); });
+  connect(binding_.get(), &SheetBinding::calculationChosen, this, &frmTarvel::ChooseCalculation);
+  connect(binding_.get(), &SheetBinding::shapeChosen, this, &frmTarvel::ChooseShape);
+  connect(binding_.get(), &SheetBinding::formulaBoxToggled, this, &frmTarvel::ShowFormulae);
+  connect(binding_.get(), &SheetBinding::pointClicked, this, &frmTarvel::PointClicked);
+  connect(binding_.get(), &SheetBinding::calculateClicked, this, &frmTarvel::CalculateClicked);
+  connect(binding_.get(), &SheetBinding::exitClicked, this, &frmTarvel::Exit);
 }
 
 void frmTarvel::CentreOnScreen() {

@@ -5,6 +5,7 @@
 
 #include "calc/calculator_sheet.h"
 #include "ui/controls.h"
+#include "ui/tab_order.h"
 
 namespace ui {
 
@@ -30,14 +31,17 @@ class frmTarvel : public QWidget {
   // The outer size the window asks for, frame included, in pixels.
   QSize WantedOuterSize() const;
 
+ protected:
+  bool focusNextPrevChild(bool next) override;
+
  private:
   void Connect();
   void CentreOnScreen();
 
   // The reactions.
   void Load();
-  void ChooseCalculation(int index);
-  void ChooseShape(int index);
+  void ChooseCalculation(calc::CalculationMode mode);
+  void ChooseShape(calc::ChannelShape shape);
   void ShowFormulae();
   void PointClicked(int index);
   void CalculateClicked();
@@ -46,6 +50,7 @@ class frmTarvel : public QWidget {
   // The sheet lives as long as the window and outlives the binding to it.
   calc::CalculatorSheet sheet_;
   Controls controls_;
+  TabOrder tab_order_{this};
   std::unique_ptr<SheetBinding> binding_;
   OuterSize* outer_size_ = nullptr;
 };

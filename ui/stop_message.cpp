@@ -11,7 +11,6 @@ QMessageBox* ShowStopMessage(QWidget* window, const QString& reason) {
                               QMessageBox::Ok, window);
   box->setObjectName(QStringLiteral("msgStopped"));
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::WindowModal);
   box->open();
   return box;
 }
