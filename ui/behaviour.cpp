@@ -7,6 +7,7 @@
 
 #include "calc/calculate.h"
 #include "calc/calculations.h"
+#include "ui/field_focus.h"
 #include "ui/frm_tarvel.h"
 #include "ui/layout_table.h"
 #include "ui/outer_size.h"
@@ -84,14 +85,17 @@ void frmTarvel::ShowFormulae() {
 }
 
 void frmTarvel::PointClicked(int index) {
-  QLineEdit* target = controls_.Box(calc::txtX(index + 1));
-  target->setSelection(0, static_cast<int>(target->text().size()));
-  target->setFocus(Qt::OtherFocusReason);
+  FocusWholeText(
+      controls_.Box(calc::txtX(calc::IndexRangeOf(calc::FieldArray::txtX).first + index)));
 }
 
 void frmTarvel::CalculateClicked() {
   const calc::CalculationOutcome outcome = calc::Calculate(sheet_);
-  if (!outcome.ok) ShowStopMessage(this, QString::fromStdString(outcome.message));
+  if (outcome.ok) return;
+  // An inactive field at fault is selected too: its text is there, in the
+  // colour of its box.
+  QLineEdit* culprit = outcome.culprit ? controls_.Box(*outcome.culprit) : nullptr;
+  ShowStopMessage(this, QString::fromStdString(outcome.message), culprit);
 }
 
 void frmTarvel::Exit() { close(); }
