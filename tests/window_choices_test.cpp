@@ -12,6 +12,14 @@ using calc::FieldState;
 using calc::Text1;
 using calc::txtDepth;
 
+namespace {
+
+// The states of Text1(0..6) that each calculation shows once chosen.
+const QString kGivenShown[] = {"---II--", "---III-", "---II-I", "----II-",
+                               "----I-I", "---I-I-", "---I--I"};
+
+}  // namespace
+
 class WindowChoicesTest : public QObject {
   Q_OBJECT
 
@@ -63,6 +71,58 @@ class WindowChoicesTest : public QObject {
       if (other != shape) QCOMPARE(f_.StateShown(txtDepth(other)), FieldState::Input);
     }
     QCOMPARE(f_.sheet().GetSelectedMode(), static_cast<calc::CalculationMode>(mode));
+  }
+
+  // An option or the check box takes a click anywhere on its rectangle, not
+  // only on its mark and caption: here a pixel in from each corner.
+  void everyOptionAndTheFormulaBoxTakeAClickAnywhereOnThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("other");  // an option of the same group
+    QTest::addColumn<int>("index");      // the shape or calculation it chooses
+    for (int i = 0; i < 6; ++i) {
+      QTest::newRow(qPrintable(ui::Indexed("optShape", i)))
+          << ui::Indexed("optShape", i) << ui::Indexed("optShape", i == 0 ? 1 : 0) << i;
+    }
+    for (int i = 0; i < 7; ++i) {
+      QTest::newRow(qPrintable(ui::Indexed("optCalculate", i)))
+          << ui::Indexed("optCalculate", i) << ui::Indexed("optCalculate", i == 0 ? 1 : 0) << i;
+    }
+    QTest::newRow("chkFormulae") << "chkFormulae" << QString() << -1;
+  }
+  void everyOptionAndTheFormulaBoxTakeAClickAnywhereOnThem() {
+    QFETCH(QString, name);
+    QFETCH(QString, other);
+    QFETCH(int, index);
+    auto* button = f_.Get<QAbstractButton>(name);
+    const QRect r = button->rect().adjusted(1, 1, -1, -1);
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+      const QString at = QStringLiteral("%1 at %2, %3 of %4 x %5")
+                             .arg(name)
+                             .arg(corner.x())
+                             .arg(corner.y())
+                             .arg(button->width())
+                             .arg(button->height());
+      if (other.isEmpty()) {
+        const bool ticked = button->isChecked();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, corner);
+        QVERIFY2(button->isChecked() != ticked, qPrintable(at));
+        // The reaction ran: the panel follows the tick.
+        QCOMPARE(f_.Get("fraFormulae(0)")->isVisible(), !ticked);
+        continue;
+      }
+      f_.Click(other);
+      QVERIFY(!button->isChecked());
+      QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, corner);
+      QVERIFY2(button->isChecked(), qPrintable(at));
+      // The choice ran as on a click on the mark.
+      if (name.startsWith(QLatin1String("optShape"))) {
+        QCOMPARE(static_cast<int>(f_.sheet().GetSelectedShape()), index);
+        QVERIFY2(f_.Get(ui::Indexed("picShape", index))->isVisible(), qPrintable(at));
+      } else {
+        QCOMPARE(static_cast<int>(f_.sheet().GetSelectedMode()), index);
+        QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), kGivenShown[index]);
+      }
+    }
   }
 
   void aDepthFieldKeepsItsStateAcrossShapes() {

@@ -1,11 +1,10 @@
 #include "ui/binding.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "ui/accessibility.h"
+#include "ui/buttons.h"
 #include "ui/look.h"
 
 namespace ui {

@@ -42,9 +42,9 @@ class SheetBinding : public QObject {
 
   calc::CalculatorSheet& sheet_;
   std::vector<FieldBox> bound_;
-  std::vector<QRadioButton*> shapes_;
-  std::vector<QRadioButton*> modes_;
-  QCheckBox* formulae_;
+  std::vector<OptionButton*> shapes_;
+  std::vector<OptionButton*> modes_;
+  CheckBox* formulae_;
 };
 
 }  // namespace ui

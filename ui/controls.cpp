@@ -1,12 +1,11 @@
 #include "ui/controls.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <cstring>
 
+#include "ui/buttons.h"
 #include "ui/formula_view.h"
 #include "ui/layout_table.h"
 #include "ui/look.h"
@@ -56,12 +55,12 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
       return label;
     }
     case ControlKind::OptionButton: {
-      auto* option = new QRadioButton(caption, parent);
+      auto* option = new OptionButton(caption, parent);
       SetCaptionColour(option);
       return option;
     }
     case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(caption, parent);
+      auto* check = new CheckBox(caption, parent);
       SetCaptionColour(check);
       return check;
     }

@@ -7,14 +7,14 @@
 #include "ui/layout_table.h"
 #include "ui/widgets.h"
 
-class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QWidget;
 
 namespace ui {
+
+class CheckBox;
+class OptionButton;
 
 // A control as built, with the row it was built from.
 struct BuiltControl {
@@ -31,9 +31,9 @@ struct FieldBox {
 // The window's controls, typed, each where its row's place says; the arrays
 // are as long as the tables make them.
 struct Controls {
-  std::vector<QRadioButton*> optShape;      // by shape
-  std::vector<QRadioButton*> optCalculate;  // by calculation
-  QCheckBox* chkFormulae = nullptr;
+  std::vector<OptionButton*> optShape;      // by shape
+  std::vector<OptionButton*> optCalculate;  // by calculation
+  CheckBox* chkFormulae = nullptr;
   QPushButton* cmdQuit = nullptr;
   QPushButton* cmdCalculate = nullptr;
   std::vector<PictureBox*> picShape;      // the sketches, by shape
