@@ -25,10 +25,8 @@ QString Description(QWidget* control) {
 
 }  // namespace
 
-class WindowAccessibilityTest : public QObject {
+class WindowAccessibilityTest : public WindowTest {
   Q_OBJECT
-
-  WindowFixture f_;
 
   // "I" input, "R" result, "-" inactive, as each field's description reads.
   QString StatesDescribed(const QList<calc::FieldRef>& fields) const {
@@ -44,16 +42,12 @@ class WindowAccessibilityTest : public QObject {
   }
 
  private slots:
+  // In place of the fixture's own, which it does as well.
   void initTestCase() {
     WindowFixture::SetUpProgram();
     // As under a screen reader: each control's interface is made as soon as
     // the control tells of itself, while the window is being built.
     QAccessible::setActive(true);
-  }
-  void init() { f_.Open(QTest::currentTestFunction()); }
-  void cleanup() {
-    QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
-    f_.Close();
   }
 
   // Runs first: only the program's first window has its options' interfaces

@@ -20,19 +20,10 @@ const QString kGivenShown[] = {"---II--", "---III-", "---II-I", "----II-",
 
 }  // namespace
 
-class WindowChoicesTest : public QObject {
+class WindowChoicesTest : public WindowTest {
   Q_OBJECT
 
-  WindowFixture f_;
-
  private slots:
-  void initTestCase() { WindowFixture::SetUpProgram(); }
-  void init() { f_.Open(QTest::currentTestFunction()); }
-  void cleanup() {
-    QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
-    f_.Close();
-  }
-
   void choosingACalculationColoursItsInputs_data() {
     QTest::addColumn<int>("shape");
     QTest::addColumn<int>("mode");

@@ -17,19 +17,10 @@ using calc::Text1;
 using calc::txtDepth;
 using calc::txtX;
 
-class WindowFieldsTest : public QObject {
+class WindowFieldsTest : public WindowTest {
   Q_OBJECT
 
-  WindowFixture f_;
-
  private slots:
-  void initTestCase() { WindowFixture::SetUpProgram(); }
-  void init() { f_.Open(QTest::currentTestFunction()); }
-  void cleanup() {
-    QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
-    f_.Close();
-  }
-
   void typingChangesTheTextAndNeverTheState_data() {
     QTest::addColumn<calc::FieldRef>("field");
     QTest::addColumn<QString>("typed");

@@ -19,16 +19,10 @@ using calc::Text1;
 using calc::txtDepth;
 using calc::txtWidth;
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public WindowTest {
   Q_OBJECT
 
-  WindowFixture f_;
-
  private slots:
-  void initTestCase() { WindowFixture::SetUpProgram(); }
-  void init() { f_.Open(QTest::currentTestFunction()); }
-  void cleanup() { f_.Close(); }
-
   void opensInTheStateOfTheFirstCalculationOnTheRectangle() {
     QCOMPARE(f_.window().windowTitle(), QStringLiteral(" Manning Equation"));
     QCOMPARE(f_.window().objectName(), QStringLiteral("frmTarvel"));
