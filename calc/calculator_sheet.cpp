@@ -105,6 +105,10 @@ void CalculatorSheet::Notify(FieldRef field, FieldChange change) const {
   if (observer_) observer_(field, change);
 }
 
+void CalculatorSheet::Notify(Choice choice, int index) const {
+  if (choice_observer_) choice_observer_(choice, index);
+}
+
 const std::string& CalculatorSheet::Text(FieldRef field) const {
   return fields_[static_cast<std::size_t>(SlotOf(field))].text;
 }
@@ -155,21 +159,43 @@ void CalculatorSheet::ShowResult(FieldRef field, float value) {
 }
 
 void CalculatorSheet::SelectShape(ChannelShape shape) {
-  shape_options_.fill(false);
+  for (int i = 0; i < kShapeCount; ++i) {
+    if (i != static_cast<int>(shape)) SetShapeOption(static_cast<ChannelShape>(i), false);
+  }
   SetShapeOption(shape, true);
 }
 
 void CalculatorSheet::SelectMode(CalculationMode mode) {
-  mode_options_.fill(false);
+  for (int i = 0; i < kModeCount; ++i) {
+    if (i != static_cast<int>(mode)) SetModeOption(static_cast<CalculationMode>(i), false);
+  }
   SetModeOption(mode, true);
 }
 
 void CalculatorSheet::SetShapeOption(ChannelShape shape, bool selected) {
-  shape_options_.at(static_cast<std::size_t>(shape)) = selected;
+  bool& option = shape_options_.at(static_cast<std::size_t>(shape));
+  if (option == selected) return;
+  option = selected;
+  Notify(Choice::ShapeOption, static_cast<int>(shape));
 }
 
 void CalculatorSheet::SetModeOption(CalculationMode mode, bool selected) {
-  mode_options_.at(static_cast<std::size_t>(mode)) = selected;
+  bool& option = mode_options_.at(static_cast<std::size_t>(mode));
+  if (option == selected) return;
+  option = selected;
+  Notify(Choice::ModeOption, static_cast<int>(mode));
+}
+
+void CalculatorSheet::SetFormulaBoxTicked(bool ticked) {
+  if (formula_box_ticked_ == ticked) return;
+  formula_box_ticked_ = ticked;
+  Notify(Choice::FormulaBoxTicked, 0);
+}
+
+void CalculatorSheet::SetFormulaBoxEnabled(bool enabled) {
+  if (formula_box_enabled_ == enabled) return;
+  formula_box_enabled_ = enabled;
+  Notify(Choice::FormulaBoxEnabled, 0);
 }
 
 bool CalculatorSheet::IsShapeOptionSelected(ChannelShape shape) const {

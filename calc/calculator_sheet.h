@@ -12,6 +12,10 @@ namespace calc {
 // Which part of a field changed, for the observer.
 enum class FieldChange { Text, State };
 
+// Which choice changed, for the choice observer: an option of one of the two
+// groups, or the formula check box's tick or whether it can be clicked.
+enum class Choice { ShapeOption, ModeOption, FormulaBoxTicked, FormulaBoxEnabled };
+
 // The model behind the main window: every numeric field (its text and its
 // state), the three selections and the working variables in which the
 // calculations keep their numbers. Values travel through the field texts:
@@ -22,6 +26,9 @@ class CalculatorSheet {
   // change; a write that leaves a field as it was calls nothing, so a text the
   // window forwards does not come back to it.
   using FieldObserver = std::function<void(FieldRef, FieldChange)>;
+  // Called in the same way for every real change of a choice; the index is
+  // the option's within its group (0 for the formula box).
+  using ChoiceObserver = std::function<void(Choice, int)>;
 
   // The texts, states and selections the window opens with, `Pi` set.
   CalculatorSheet();
@@ -31,6 +38,7 @@ class CalculatorSheet {
   FieldState State(FieldRef field) const;
 
   void SetFieldObserver(FieldObserver observer) { observer_ = std::move(observer); }
+  void SetChoiceObserver(ChoiceObserver observer) { choice_observer_ = std::move(observer); }
 
   // Sheet operations of the calculations.
   double ReadNumber(FieldRef field) const;
@@ -59,8 +67,8 @@ class CalculatorSheet {
   // The formula check box: its tick and whether it can be clicked.
   bool FormulaBoxTicked() const { return formula_box_ticked_; }
   bool FormulaBoxEnabled() const { return formula_box_enabled_; }
-  void SetFormulaBoxTicked(bool ticked) { formula_box_ticked_ = ticked; }
-  void SetFormulaBoxEnabled(bool enabled) { formula_box_enabled_ = enabled; }
+  void SetFormulaBoxTicked(bool ticked);
+  void SetFormulaBoxEnabled(bool enabled);
 
   // Reads the fields of the shape and of the flow into the working variables
   // and computes the section. Throws CalculationStop at the first fault.
@@ -95,6 +103,7 @@ class CalculatorSheet {
   };
   static int SlotOf(FieldRef field);
   void Notify(FieldRef field, FieldChange change) const;
+  void Notify(Choice choice, int index) const;
 
   std::array<Field, kFieldCount> fields_;
   std::array<bool, kShapeCount> shape_options_{};
@@ -102,6 +111,7 @@ class CalculatorSheet {
   bool formula_box_ticked_ = true;
   bool formula_box_enabled_ = true;
   FieldObserver observer_;
+  ChoiceObserver choice_observer_;
 };
 
 }  // namespace calc

@@ -81,6 +81,33 @@ TEST_F(SheetObserverTest, IsCalledOnlyOnARealChange) {
                                          {"txtDepth(0)", FieldChange::State}}));
 }
 
+TEST(SheetChoiceObserver, IsCalledOnceForEachOptionOrTickThatChanges) {
+  CalculatorSheet sheet;
+  std::vector<std::pair<Choice, int>> events;
+  sheet.SetChoiceObserver(
+      [&events](Choice choice, int index) { events.emplace_back(choice, index); });
+  sheet.SelectShape(ChannelShape::Rectangular);
+  sheet.SetModeOption(CalculationMode::VelocityAndDischarge, true);
+  sheet.SetFormulaBoxTicked(true);
+  sheet.SetFormulaBoxEnabled(true);
+  EXPECT_TRUE(events.empty());
+
+  sheet.SelectShape(ChannelShape::Circular);
+  sheet.SelectMode(CalculationMode::DepthGivenDischarge);
+  sheet.SetModeOption(CalculationMode::SlopeGivenVelocity, true);
+  sheet.SetFormulaBoxTicked(false);
+  sheet.SetFormulaBoxEnabled(false);
+  EXPECT_EQ(events, (std::vector<std::pair<Choice, int>>{{Choice::ShapeOption, 0},
+                                                         {Choice::ShapeOption, 3},
+                                                         {Choice::ModeOption, 0},
+                                                         {Choice::ModeOption, 2},
+                                                         {Choice::ModeOption, 3},
+                                                         {Choice::FormulaBoxTicked, 0},
+                                                         {Choice::FormulaBoxEnabled, 0}}));
+  EXPECT_FALSE(sheet.FormulaBoxTicked());
+  EXPECT_FALSE(sheet.FormulaBoxEnabled());
+}
+
 TEST_F(SheetObserverTest, TypingIntoAResultKeepsItAResult) {
   sheet_.ShowResult(Text1(0), 4.0f);
   sheet_.SetText(Text1(0), "7");

@@ -2,7 +2,6 @@
 // as assistive technology reads them.
 
 #include <QAccessible>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -26,10 +25,8 @@ QString Description(QWidget* control) {
 
 }  // namespace
 
-class WindowAccessibilityTest : public QObject {
+class WindowAccessibilityTest : public WindowTest {
   Q_OBJECT
-
-  WindowFixture f_;
 
   // "I" input, "R" result, "-" inactive, as each field's description reads.
   QString StatesDescribed(const QList<calc::FieldRef>& fields) const {
@@ -45,16 +42,12 @@ class WindowAccessibilityTest : public QObject {
   }
 
  private slots:
+  // In place of the fixture's own, which it does as well.
   void initTestCase() {
     WindowFixture::SetUpProgram();
     // As under a screen reader: each control's interface is made as soon as
     // the control tells of itself, while the window is being built.
     QAccessible::setActive(true);
-  }
-  void init() { f_.Open(QTest::currentTestFunction()); }
-  void cleanup() {
-    QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
-    f_.Close();
   }
 
   // Runs first: only the program's first window has its options' interfaces
@@ -87,6 +80,21 @@ class WindowAccessibilityTest : public QObject {
       QCOMPARE(f_.Require(ui::Indexed("picShape", i))->isVisible(), i == sketch);
     }
     if (sketch == 5) QCOMPARE_OUTER_SIZE(f_, 12600, 6480);
+  }
+
+  // Assistive technology toggles a check box without clicking it.
+  void theFormulaBoxToggledByAssistiveTechnologyShowsOrHidesThePanel() {
+    QAccessibleActionInterface* box = Accessible(f_.Require("chkFormulae"))->actionInterface();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QVERIFY(box->actionNames().contains(toggle));
+    box->doAction(toggle);
+    QVERIFY(!f_.sheet().FormulaBoxTicked());
+    QVERIFY(!f_.Require("fraFormulae(0)")->isVisible());
+    QCOMPARE_OUTER_SIZE(f_, 8745, 6480);
+    box->doAction(toggle);
+    QVERIFY(f_.sheet().FormulaBoxTicked());
+    QVERIFY(f_.Require("fraFormulae(0)")->isVisible());
+    QCOMPARE_OUTER_SIZE(f_, 8745, 9000);
   }
 
   void textBoxesAreNamedAfterTheirCaptions_data() {
@@ -231,17 +239,11 @@ class WindowAccessibilityTest : public QObject {
     QCOMPARE(StatesDescribed({calc::txtDepth(shape)}), depth);
     // Every field says the state it has in the sheet, which its colours show
     // (the point grid keeps the colours of the layout).
-    using calc::FieldArray;
-    for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth,
-                             FieldArray::Text2, FieldArray::txtX, FieldArray::txtY}) {
-      const calc::IndexRange range = calc::IndexRangeOf(array);
-      for (int i = range.first; i <= range.last; ++i) {
-        const calc::FieldRef field{array, i};
-        const FieldState state = f_.sheet().State(field);
-        QCOMPARE(Description(f_.Box(field)), ui::StateDescription(state));
-        if (array != FieldArray::txtX && array != FieldArray::txtY) {
-          QCOMPARE(f_.StateShown(field), state);
-        }
+    for (calc::FieldRef field : WindowFixture::AllFields()) {
+      const FieldState state = f_.sheet().State(field);
+      QCOMPARE(Description(f_.Box(field)), ui::StateDescription(state));
+      if (field.array != calc::FieldArray::txtX && field.array != calc::FieldArray::txtY) {
+        QCOMPARE(f_.StateShown(field), state);
       }
     }
   }

@@ -12,19 +12,18 @@ using calc::FieldState;
 using calc::Text1;
 using calc::txtDepth;
 
-class WindowChoicesTest : public QObject {
+namespace {
+
+// The states of Text1(0..6) that each calculation shows once chosen.
+const QString kGivenShown[] = {"---II--", "---III-", "---II-I", "----II-",
+                               "----I-I", "---I-I-", "---I--I"};
+
+}  // namespace
+
+class WindowChoicesTest : public WindowTest {
   Q_OBJECT
 
-  WindowFixture f_;
-
  private slots:
-  void initTestCase() { WindowFixture::SetUpProgram(); }
-  void init() { f_.Open(QTest::currentTestFunction()); }
-  void cleanup() {
-    QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
-    f_.Close();
-  }
-
   void choosingACalculationColoursItsInputs_data() {
     QTest::addColumn<int>("shape");
     QTest::addColumn<int>("mode");
@@ -63,6 +62,58 @@ class WindowChoicesTest : public QObject {
       if (other != shape) QCOMPARE(f_.StateShown(txtDepth(other)), FieldState::Input);
     }
     QCOMPARE(f_.sheet().GetSelectedMode(), static_cast<calc::CalculationMode>(mode));
+  }
+
+  // An option or the check box takes a click anywhere on its rectangle, not
+  // only on its mark and caption: here a pixel in from each corner.
+  void everyOptionAndTheFormulaBoxTakeAClickAnywhereOnThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("other");  // an option of the same group
+    QTest::addColumn<int>("index");      // the shape or calculation it chooses
+    for (int i = 0; i < 6; ++i) {
+      QTest::newRow(qPrintable(ui::Indexed("optShape", i)))
+          << ui::Indexed("optShape", i) << ui::Indexed("optShape", i == 0 ? 1 : 0) << i;
+    }
+    for (int i = 0; i < 7; ++i) {
+      QTest::newRow(qPrintable(ui::Indexed("optCalculate", i)))
+          << ui::Indexed("optCalculate", i) << ui::Indexed("optCalculate", i == 0 ? 1 : 0) << i;
+    }
+    QTest::newRow("chkFormulae") << "chkFormulae" << QString() << -1;
+  }
+  void everyOptionAndTheFormulaBoxTakeAClickAnywhereOnThem() {
+    QFETCH(QString, name);
+    QFETCH(QString, other);
+    QFETCH(int, index);
+    auto* button = f_.Get<QAbstractButton>(name);
+    const QRect r = button->rect().adjusted(1, 1, -1, -1);
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+      const QString at = QStringLiteral("%1 at %2, %3 of %4 x %5")
+                             .arg(name)
+                             .arg(corner.x())
+                             .arg(corner.y())
+                             .arg(button->width())
+                             .arg(button->height());
+      if (other.isEmpty()) {
+        const bool ticked = button->isChecked();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, corner);
+        QVERIFY2(button->isChecked() != ticked, qPrintable(at));
+        // The reaction ran: the panel follows the tick.
+        QCOMPARE(f_.Get("fraFormulae(0)")->isVisible(), !ticked);
+        continue;
+      }
+      f_.Click(other);
+      QVERIFY(!button->isChecked());
+      QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, corner);
+      QVERIFY2(button->isChecked(), qPrintable(at));
+      // The choice ran as on a click on the mark.
+      if (name.startsWith(QLatin1String("optShape"))) {
+        QCOMPARE(static_cast<int>(f_.sheet().GetSelectedShape()), index);
+        QVERIFY2(f_.Get(ui::Indexed("picShape", index))->isVisible(), qPrintable(at));
+      } else {
+        QCOMPARE(static_cast<int>(f_.sheet().GetSelectedMode()), index);
+        QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), kGivenShown[index]);
+      }
+    }
   }
 
   void aDepthFieldKeepsItsStateAcrossShapes() {
@@ -127,6 +178,34 @@ class WindowChoicesTest : public QObject {
     QCOMPARE(f_.window().rect().contains(grid), sketch == 5);
     // No field changes state on a shape or formula click.
     QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), QStringLiteral("---II--"));
+  }
+
+  // The controls show the sheet's choices as they change. A choice that is no
+  // user's runs none of the reactions to one: the sketch, the panel and the
+  // fields' states stay as they were.
+  void choicesTheSheetMakesShowInTheControlsAndNothingElse() {
+    f_.sheet().SelectShape(calc::ChannelShape::Circular);
+    f_.sheet().SelectMode(calc::CalculationMode::SlopeGivenDischarge);
+    f_.sheet().SetFormulaBoxTicked(false);
+    f_.sheet().SetFormulaBoxEnabled(false);
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(f_.Get<QRadioButton>(ui::Indexed("optShape", i))->isChecked(), i == 3);
+    }
+    for (int i = 0; i < 7; ++i) {
+      QCOMPARE(f_.Get<QRadioButton>(ui::Indexed("optCalculate", i))->isChecked(), i == 4);
+    }
+    const auto* box = f_.Get<QCheckBox>("chkFormulae");
+    QVERIFY(!box->isChecked());
+    QVERIFY(!box->isEnabled());
+    QVERIFY(f_.Get("picShape(0)")->isVisible());
+    QVERIFY(f_.Get("fraFormulae(0)")->isVisible());
+    QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), QStringLiteral("---II--"));
+
+    // Nor do the controls tell the sheet anything back.
+    QCOMPARE(f_.sheet().GetSelectedShape(), calc::ChannelShape::Circular);
+    QVERIFY(!f_.sheet().IsShapeOptionSelected(calc::ChannelShape::Rectangular));
+    QCOMPARE(f_.sheet().GetSelectedMode(), calc::CalculationMode::SlopeGivenDischarge);
+    QVERIFY(!f_.sheet().FormulaBoxTicked());
   }
 
   void aMaximisedWindowTakesItsSizeWhenRestored_data() {

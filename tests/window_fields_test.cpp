@@ -1,10 +1,10 @@
 // Typing into the fields, "Calculate" with its results and its stops, the
 // point buttons, the keys that press no button, and "Exit".
 
+#include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <clocale>
 #include <cstdio>
@@ -17,19 +17,10 @@ using calc::Text1;
 using calc::txtDepth;
 using calc::txtX;
 
-class WindowFieldsTest : public QObject {
+class WindowFieldsTest : public WindowTest {
   Q_OBJECT
 
-  WindowFixture f_;
-
  private slots:
-  void initTestCase() { WindowFixture::SetUpProgram(); }
-  void init() { f_.Open(QTest::currentTestFunction()); }
-  void cleanup() {
-    QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
-    f_.Close();
-  }
-
   void typingChangesTheTextAndNeverTheState_data() {
     QTest::addColumn<calc::FieldRef>("field");
     QTest::addColumn<QString>("typed");
@@ -186,6 +177,71 @@ class WindowFieldsTest : public QObject {
     QCOMPARE(f_.window().findChild<QMessageBox*>(), nullptr);
     QCOMPARE(f_.Get<QLineEdit>("Text1(0)")->text(), QStringLiteral(" 4"));
     QCOMPARE(f_.StateShown(Text1(0)), FieldState::Result);
+  }
+
+  // Once the message is closed, the one field at fault has the focus with its
+  // whole text selected, ready to be typed over, also where its state hides
+  // the text; where no one field is at fault, nothing is selected.
+  void theFieldAtFaultIsSelectedOnceTheMessageIsClosed_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");  // typed into before the calculation is chosen
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("culprit");  // empty: none
+    QTest::newRow("n of zero: Manning's n") << 0 << 0 << "Text1(4)"
+                                            << "0"
+                                            << "Text1(4)";
+    QTest::newRow("the parabola's depth of zero, inactive where the depth is found")
+        << 4 << 2 << "txtDepth(4)"
+        << "0"
+        << "txtDepth(4)";
+    QTest::newRow("no depth carries the velocity: nothing") << 0 << 1 << "Text1(5)"
+                                                            << "3"
+                                                            << "";
+  }
+  void theFieldAtFaultIsSelectedOnceTheMessageIsClosed() {
+    QFETCH(int, shape);
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, culprit);
+    if (shape != 0) f_.Click(ui::Indexed("optShape", shape));
+    WindowFixture::Type(f_.Get<QLineEdit>(name), typed);
+    f_.Click(ui::Indexed("optCalculate", mode));
+
+    // The core names the field at fault; the window only selects it.
+    calc::CalculatorSheet expected = f_.sheet();
+    const calc::CalculationOutcome outcome = calc::Calculate(expected);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(
+        outcome.culprit ? QString::fromStdString(calc::FieldName(*outcome.culprit)) : QString(),
+        culprit);
+
+    f_.Click("cmdCalculate");
+    QPointer<QMessageBox> message = f_.window().findChild<QMessageBox*>();
+    QVERIFY(message != nullptr);
+    QTRY_VERIFY(message->isVisible());
+    // Nothing is selected while the message is up.
+    QVERIFY(!f_.Get<QLineEdit>(name)->hasSelectedText());
+    QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(message.isNull());
+    // The desktop makes the window active again once its message is gone; the
+    // screen that draws nowhere leaves that to the test.
+    f_.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f_.window()));
+
+    if (culprit.isEmpty()) {
+      QTRY_COMPARE(QApplication::focusWidget(), f_.Get("cmdCalculate"));
+      for (const QLineEdit* box : f_.window().findChildren<QLineEdit*>()) {
+        QVERIFY2(!box->hasSelectedText(), qPrintable(box->objectName()));
+      }
+      return;
+    }
+    const auto* box = f_.Get<QLineEdit>(culprit);
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(!box->text().isEmpty());
+    QCOMPARE(box->selectedText(), box->text());
+    QCOMPARE(box->selectionStart(), 0);
   }
 
   void aPointButtonSelectsItsDistance_data() {

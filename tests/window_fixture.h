@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QList>
+#include <QMessageBox>
+#include <QObject>
 #include <QTest>
 #include <QWindow>
 #include <chrono>
 #include <memory>
 
 #include "calc/field.h"
+#include "test_platform.h"
 #include "ui/controls.h"
 #include "ui/frm_tarvel.h"
 #include "ui/layout_table.h"
@@ -122,6 +125,15 @@ class WindowFixture {
     }
     return letters;
   }
+  // Every field of the sheet, array by array.
+  static QList<calc::FieldRef> AllFields() {
+    QList<calc::FieldRef> fields;
+    for (calc::FieldArray array : calc::kFieldArrays) {
+      const calc::IndexRange range = calc::IndexRangeOf(array);
+      for (int i = range.first; i <= range.last; ++i) fields.push_back({array, i});
+    }
+    return fields;
+  }
   static QList<calc::FieldRef> Text1Fields() {
     using calc::Text1;
     return {Text1(0), Text1(1), Text1(2), Text1(3), Text1(4), Text1(5), Text1(6)};
@@ -134,3 +146,24 @@ class WindowFixture {
 
 #define QCOMPARE_OUTER_SIZE(fixture, w, h) \
   QTRY_VERIFY2((fixture).SizeProblem(w, h).isEmpty(), qPrintable((fixture).SizeProblem(w, h)))
+
+// The base of every window test: the program's look set up before any widget,
+// a window of its own for each test function, and no message box left open
+// after one. QTEST_MAIN calls initMain before it makes the application.
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ public:
+  static void initMain() { UseTheTestPlatform(); }
+
+ protected:
+  WindowFixture f_;
+
+ private slots:
+  void initTestCase() { WindowFixture::SetUpProgram(); }
+  void init() { f_.Open(QTest::currentTestFunction()); }
+  void cleanup() {
+    QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
+    f_.Close();
+  }
+};

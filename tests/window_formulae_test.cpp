@@ -77,10 +77,8 @@ int InkPixels(const QImage& image) {
 
 }  // namespace
 
-class WindowFormulaeTest : public QObject {
+class WindowFormulaeTest : public WindowTest {
   Q_OBJECT
-
-  WindowFixture f_;
 
   static void AddPanelRows() {
     QTest::addColumn<int>("panel");
@@ -88,10 +86,6 @@ class WindowFormulaeTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { WindowFixture::SetUpProgram(); }
-  void init() { f_.Open(QTest::currentTestFunction()); }
-  void cleanup() { f_.Close(); }
-
   void eachPanelHoldsItsSketchCaptionsAndFormulae_data() { AddPanelRows(); }
   void eachPanelHoldsItsSketchCaptionsAndFormulae() {
     QFETCH(int, panel);

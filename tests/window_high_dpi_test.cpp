@@ -1,7 +1,7 @@
 // Picture boxes on a screen at 200 %: a picture is drawn from its @2x file,
 // pixel for pixel, at its own size in the window's units, and one without
 // an @2x file is drawn enlarged from its ordinary file. The program runs
-// with QT_SCALE_FACTOR=2 (tests/CMakeLists.txt).
+// with QT_SCALE_FACTOR=2, which it sets itself.
 
 #include <QApplication>
 #include <QImage>
@@ -9,6 +9,7 @@
 #include <QTest>
 #include <chrono>
 
+#include "test_platform.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
 #include "watchdog.h"
@@ -29,6 +30,12 @@ class WindowHighDpiTest : public QObject {
   Q_OBJECT
 
   Watchdog watchdog_;
+
+ public:
+  static void initMain() {
+    UseTheTestPlatform();
+    qputenv("QT_SCALE_FACTOR", QByteArrayLiteral("2"));
+  }
 
  private slots:
   void initTestCase() {

@@ -3,7 +3,6 @@
 // which press no button. Every key goes to the control that has the focus.
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,19 +49,10 @@ void GiveFocus(QWidget* control) {
 
 }  // namespace
 
-class WindowKeyboardTest : public QObject {
+class WindowKeyboardTest : public WindowTest {
   Q_OBJECT
 
-  WindowFixture f_;
-
  private slots:
-  void initTestCase() { WindowFixture::SetUpProgram(); }
-  void init() { f_.Open(QTest::currentTestFunction()); }
-  void cleanup() {
-    QVERIFY2(f_.window().findChild<QMessageBox*>() == nullptr, "a message box was left open");
-    f_.Close();
-  }
-
   void tabGoesRoundTheVisibleControlsInTheTablesOrder_data() {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QSize>("outer");  // twips

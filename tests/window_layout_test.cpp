@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -20,16 +19,10 @@ using calc::Text1;
 using calc::txtDepth;
 using calc::txtWidth;
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public WindowTest {
   Q_OBJECT
 
-  WindowFixture f_;
-
  private slots:
-  void initTestCase() { WindowFixture::SetUpProgram(); }
-  void init() { f_.Open(QTest::currentTestFunction()); }
-  void cleanup() { f_.Close(); }
-
   void opensInTheStateOfTheFirstCalculationOnTheRectangle() {
     QCOMPARE(f_.window().windowTitle(), QStringLiteral(" Manning Equation"));
     QCOMPARE(f_.window().objectName(), QStringLiteral("frmTarvel"));
@@ -215,6 +208,18 @@ class WindowLayoutTest : public QObject {
       const QImage image = reader.read();
       QVERIFY2(!image.isNull(), qPrintable(file + ": " + reader.errorString()));
       QCOMPARE(image.size(), size * scale);
+    }
+  }
+
+  // A field's box has no text of its own: it shows the sheet's, from the
+  // start on, and each box that of its own field.
+  void everyFieldsBoxShowsTheSheetsText() {
+    for (calc::FieldRef field : WindowFixture::AllFields()) {
+      QCOMPARE(f_.Box(field)->text(), QString::fromStdString(f_.sheet().Text(field)));
+      f_.sheet().SetText(field, calc::FieldName(field));
+    }
+    for (calc::FieldRef field : WindowFixture::AllFields()) {
+      QCOMPARE(f_.Box(field)->text(), QString::fromStdString(calc::FieldName(field)));
     }
   }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 #include "calc/field.h"
+#include "ui/controls.h"
 
 class QWidget;
 
@@ -14,12 +16,12 @@ namespace ui {
 // a control's interface as the control is created, and keeps it.
 void InstallAccessibility();
 
-// Tells assistive technology what the window shows by place and picture:
-// each text box is named after the caption beside it and each grid cell after
-// its point and column, each picture says what it shows, each captioned frame
-// is named by its caption and each point button says where it goes. Needs the
-// controls to exist.
-void DescribeControls(QWidget* window);
+// Tells assistive technology what the controls show by place and picture:
+// each text box is named after the label that captions it, or as its row
+// says where none does (the grid's cells, by point and column), each picture
+// says what it shows, each captioned frame is named by its caption and each
+// point button says where it goes.
+void DescribeControls(std::span<const BuiltControl> controls);
 
 // A field's state in words. The binding keeps each box's accessible
 // description to its field's state, as it keeps its colours.

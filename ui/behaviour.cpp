@@ -4,12 +4,10 @@
 // focus and the window's size.
 
 #include <QLineEdit>
-#include <array>
-#include <cmath>
 
 #include "calc/calculate.h"
-#include "ui/binding.h"
-#include "ui/controls.h"
+#include "calc/calculations.h"
+#include "ui/field_focus.h"
 #include "ui/frm_tarvel.h"
 #include "ui/layout_table.h"
 #include "ui/outer_size.h"
@@ -28,59 +26,51 @@ constexpr int kWideWidth = 12600;
 constexpr int kTallHeight = 9000;
 constexpr int kLowHeight = 6480;
 
-// The fields each calculation takes as given, in the order they are set.
-struct ModeInputs {
-  std::array<int, 3> text1;  // Text1 indexes, -1 after the last
-  bool depthFound;           // the depth field of the shape is found, not given
-};
-constexpr ModeInputs kModeInputs[calc::kModeCount] = {
-    {{3, 4, -1}, false},  // Velocity and Discharge
-    {{3, 4, 5}, true},    // Depth given Velocity
-    {{3, 4, 6}, true},    // Depth given Discharge
-    {{5, 4, -1}, false},  // Slope given Velocity
-    {{6, 4, -1}, false},  // Slope given Discharge
-    {{3, 5, -1}, false},  // Manning's n given Velocity
-    {{3, 6, -1}, false},  // Manning's n given Discharge
-};
+constexpr calc::IndexRange kFlowFields = calc::IndexRangeOf(calc::FieldArray::Text1);
 
 }  // namespace
 
 void frmTarvel::Load() {
-  sheet_.Pi = static_cast<float>(4.0 * std::atan(1.0));
-  for (int i = 0; i <= 6; ++i) sheet_.SetFieldState(Text1(i), FieldState::Inactive);
-  sheet_.SetFieldState(Text1(3), FieldState::Input);
-  sheet_.SetFieldState(Text1(4), FieldState::Input);
-  for (QWidget* sketch : picShape_) sketch->hide();
-  picShape_[0]->show();
+  for (int i = kFlowFields.first; i <= kFlowFields.last; ++i) {
+    sheet_.SetFieldState(Text1(i), FieldState::Inactive);
+  }
+  sheet_.SetFieldState(calc::kSlope, FieldState::Input);
+  sheet_.SetFieldState(calc::kManningN, FieldState::Input);
+  for (QWidget* sketch : controls_.picShape) sketch->hide();
+  controls_.picShape[0]->show();
   ShowFormulae();
 }
 
-void frmTarvel::ChooseCalculation(int index) {
+// The fields the calculation is given are inputs, in the order it is given
+// them, and the rest of the flow fields inactive; so is the shape's depth
+// where it is found.
+void frmTarvel::ChooseCalculation(calc::CalculationMode mode) {
+  const calc::Calculation& calculation = calc::CalculationOf(mode);
   const calc::FieldRef depth = calc::txtDepth(sheet_.GetSelectedShape());
   sheet_.SetFieldState(depth, FieldState::Input);
-  for (int i = 0; i <= 6; ++i) sheet_.SetFieldState(Text1(i), FieldState::Inactive);
-  const ModeInputs& inputs = kModeInputs[index];
-  for (int field : inputs.text1) {
-    if (field >= 0) sheet_.SetFieldState(Text1(field), FieldState::Input);
+  for (int i = kFlowFields.first; i <= kFlowFields.last; ++i) {
+    sheet_.SetFieldState(Text1(i), FieldState::Inactive);
   }
-  if (inputs.depthFound) sheet_.SetFieldState(depth, FieldState::Inactive);
+  for (calc::FieldRef field : calculation.given) sheet_.SetFieldState(field, FieldState::Input);
+  if (!calculation.depth_given) sheet_.SetFieldState(depth, FieldState::Inactive);
 }
 
-void frmTarvel::ChooseShape(int index) {
-  for (QWidget* sketch : picShape_) sketch->hide();
-  picShape_[static_cast<std::size_t>(index)]->show();
+void frmTarvel::ChooseShape(calc::ChannelShape shape) {
+  for (QWidget* sketch : controls_.picShape) sketch->hide();
+  controls_.picShape[static_cast<std::size_t>(shape)]->show();
   ShowFormulae();
 }
 
 void frmTarvel::ShowFormulae() {
-  for (int i = 0; i < 5; ++i) {
-    fraFormulae_[static_cast<std::size_t>(i)]->hide();
+  for (std::size_t i = 0; i < controls_.fraFormulae.size(); ++i) {
+    QWidget* panel = controls_.fraFormulae[i];
+    panel->hide();
     if (!sheet_.IsShapeOptionSelected(static_cast<calc::ChannelShape>(i))) continue;
-    binding_->SetFormulaBoxEnabled(true);
+    sheet_.SetFormulaBoxEnabled(true);
     if (sheet_.FormulaBoxTicked()) {
       outer_size_->SetHeight(Pixels(kTallHeight));
       outer_size_->SetWidth(Pixels(kNarrowWidth));
-      fraFormulae_[static_cast<std::size_t>(i)]->show();
+      panel->show();
     } else {
       outer_size_->SetHeight(Pixels(kLowHeight));
       outer_size_->SetWidth(Pixels(kNarrowWidth));
@@ -89,22 +79,23 @@ void frmTarvel::ShowFormulae() {
   if (sheet_.IsShapeOptionSelected(calc::ChannelShape::Irregular)) {
     outer_size_->SetHeight(Pixels(kLowHeight));
     outer_size_->SetWidth(Pixels(kWideWidth));
-    binding_->SetFormulaBoxEnabled(false);
-    // Clearing the tick runs this again at once, through the box's toggled
-    // signal, and the nested pass finds the tick already clear.
-    binding_->SetFormulaBoxTicked(false);
+    sheet_.SetFormulaBoxEnabled(false);
+    sheet_.SetFormulaBoxTicked(false);
   }
 }
 
 void frmTarvel::PointClicked(int index) {
-  QLineEdit* target = binding_->Box(calc::txtX(index + 1));
-  target->setSelection(0, static_cast<int>(target->text().size()));
-  target->setFocus(Qt::OtherFocusReason);
+  FocusWholeText(
+      controls_.Box(calc::txtX(calc::IndexRangeOf(calc::FieldArray::txtX).first + index)));
 }
 
 void frmTarvel::CalculateClicked() {
   const calc::CalculationOutcome outcome = calc::Calculate(sheet_);
-  if (!outcome.ok) ShowStopMessage(this, QString::fromStdString(outcome.message));
+  if (outcome.ok) return;
+  // An inactive field at fault is selected too: its text is there, in the
+  // colour of its box.
+  QLineEdit* culprit = outcome.culprit ? controls_.Box(*outcome.culprit) : nullptr;
+  ShowStopMessage(this, QString::fromStdString(outcome.message), culprit);
 }
 
 void frmTarvel::Exit() { close(); }

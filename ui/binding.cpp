@@ -1,13 +1,10 @@
 #include "ui/binding.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QScopedValueRollback>
-#include <QWidget>
+#include <QPushButton>
 
 #include "ui/accessibility.h"
-#include "ui/controls.h"
+#include "ui/buttons.h"
 #include "ui/look.h"
 
 namespace ui {
@@ -15,18 +12,13 @@ namespace ui {
 using calc::FieldArray;
 using calc::FieldRef;
 
-SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
-    : sheet_(sheet), formulae_(Find<QCheckBox>(window, "chkFormulae")) {
-  for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth,
-                           FieldArray::Text2, FieldArray::txtX, FieldArray::txtY}) {
-    const calc::IndexRange range = calc::IndexRangeOf(array);
-    for (int i = range.first; i <= range.last; ++i) {
-      const FieldRef field{array, i};
-      auto* box = Find<QLineEdit>(window, QString::fromStdString(calc::FieldName(field)));
-      bound_.push_back({field, box});
-    }
-  }
-  for (const Bound& b : bound_) {
+SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, const Controls& controls)
+    : sheet_(sheet),
+      bound_(controls.boxes),
+      shapes_(controls.optShape),
+      modes_(controls.optCalculate),
+      formulae_(controls.chkFormulae) {
+  for (const FieldBox& b : bound_) {
     ShowText(b);
     // The point grid keeps the colours the layout gives it: its cells have no
     // display state of their own to show, but still tell a screen reader theirs.
@@ -37,13 +29,14 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
     }
     // Every text that reaches the box goes to the sheet: typed, or set by
     // assistive technology (a screen reader or voice control sets the whole
-    // text, which is no edit). Only the sheet's own texts coming back are not.
+    // text, which is no edit). The sheet's own texts come back here as well,
+    // and it takes them for what they are, no change.
     connect(b.box, &QLineEdit::textChanged, this, [this, field = b.field](const QString& text) {
-      if (!showing_text_) sheet_.SetText(field, text.toStdString());
+      sheet_.SetText(field, text.toStdString());
     });
   }
   sheet_.SetFieldObserver([this](FieldRef field, calc::FieldChange change) {
-    const Bound* b = BoundOf(field);
+    const FieldBox* b = BoundOf(field);
     if (b == nullptr) return;
     if (change == calc::FieldChange::Text) {
       ShowText(*b);
@@ -52,61 +45,92 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, QWidget* window)
     }
   });
 
-  for (int i = 0; i < calc::kShapeCount; ++i) {
-    auto* option = Find<QRadioButton>(window, Indexed("optShape", i));
+  // An option tells the sheet when it is selected or cleared, and the window
+  // when it is clicked: Qt raises toggled, for each option that changes, before
+  // clicked.
+  for (std::size_t i = 0; i < shapes_.size(); ++i) {
     const auto shape = static_cast<calc::ChannelShape>(i);
-    option->setChecked(sheet_.IsShapeOptionSelected(shape));
-    connect(option, &QRadioButton::toggled, this,
+    connect(shapes_[i], &QRadioButton::toggled, this,
             [this, shape](bool on) { sheet_.SetShapeOption(shape, on); });
+    connect(shapes_[i], &QRadioButton::clicked, this, [this, shape] { emit shapeChosen(shape); });
+    ShowChoice(calc::Choice::ShapeOption, static_cast<int>(i));
   }
-  for (int i = 0; i < calc::kModeCount; ++i) {
-    auto* option = Find<QRadioButton>(window, Indexed("optCalculate", i));
+  for (std::size_t i = 0; i < modes_.size(); ++i) {
     const auto mode = static_cast<calc::CalculationMode>(i);
-    option->setChecked(sheet_.IsModeOptionSelected(mode));
-    connect(option, &QRadioButton::toggled, this,
+    connect(modes_[i], &QRadioButton::toggled, this,
             [this, mode](bool on) { sheet_.SetModeOption(mode, on); });
+    connect(modes_[i], &QRadioButton::clicked, this,
+            [this, mode] { emit calculationChosen(mode); });
+    ShowChoice(calc::Choice::ModeOption, static_cast<int>(i));
   }
-  formulae_->setChecked(sheet_.FormulaBoxTicked());
-  formulae_->setEnabled(sheet_.FormulaBoxEnabled());
-  connect(formulae_, &QCheckBox::toggled, this,
-          [this](bool on) { sheet_.SetFormulaBoxTicked(on); });
+  // toggled, not clicked: assistive technology toggles a check box without a
+  // click. A tick the box only shows for the sheet is no user's.
+  connect(formulae_, &QCheckBox::toggled, this, [this](bool on) {
+    if (on == sheet_.FormulaBoxTicked()) return;
+    sheet_.SetFormulaBoxTicked(on);
+    emit formulaBoxToggled(on);
+  });
+  ShowChoice(calc::Choice::FormulaBoxTicked, 0);
+  ShowChoice(calc::Choice::FormulaBoxEnabled, 0);
+  sheet_.SetChoiceObserver([this](calc::Choice choice, int index) { ShowChoice(choice, index); });
+
+  for (std::size_t i = 0; i < controls.cmdPoints.size(); ++i) {
+    connect(controls.cmdPoints[i], &QPushButton::clicked, this,
+            [this, i] { emit pointClicked(static_cast<int>(i)); });
+  }
+  connect(controls.cmdCalculate, &QPushButton::clicked, this, &SheetBinding::calculateClicked);
+  connect(controls.cmdQuit, &QPushButton::clicked, this, &SheetBinding::exitClicked);
 }
 
-SheetBinding::~SheetBinding() { sheet_.SetFieldObserver(nullptr); }
+SheetBinding::~SheetBinding() {
+  sheet_.SetFieldObserver(nullptr);
+  sheet_.SetChoiceObserver(nullptr);
+}
 
-const SheetBinding::Bound* SheetBinding::BoundOf(FieldRef field) const {
-  for (const Bound& b : bound_) {
+const FieldBox* SheetBinding::BoundOf(FieldRef field) const {
+  for (const FieldBox& b : bound_) {
     if (b.field == field) return &b;
   }
   return nullptr;
 }
 
-QLineEdit* SheetBinding::Box(FieldRef field) const {
-  const Bound* b = BoundOf(field);
-  return b != nullptr ? b->box : nullptr;
-}
-
-void SheetBinding::SetFormulaBoxEnabled(bool enabled) {
-  formulae_->setEnabled(enabled);
-  sheet_.SetFormulaBoxEnabled(enabled);
-}
-
-void SheetBinding::SetFormulaBoxTicked(bool ticked) { formulae_->setChecked(ticked); }
-
-void SheetBinding::ShowText(const Bound& b) {
+void SheetBinding::ShowText(const FieldBox& b) {
   const QString text = QString::fromStdString(sheet_.Text(b.field));
+  // The box that the text came from already shows it, where the user is
+  // typing.
   if (b.box->text() == text) return;
-  const QScopedValueRollback showing(showing_text_, true);
   b.box->setText(text);
   // A number longer than its box shows its beginning, sign and leading digits.
   b.box->setCursorPosition(0);
 }
 
-void SheetBinding::ShowState(const Bound& b) {
+void SheetBinding::ShowState(const FieldBox& b) {
   const calc::FieldState state = sheet_.State(b.field);
   const StateColours colours = ColoursOf(state);
   SetBoxColours(b.box, colours.background, colours.text);
   DescribeState(b.box, state);
+}
+
+void SheetBinding::ShowChoice(calc::Choice choice, int index) {
+  const auto i = static_cast<std::size_t>(index);
+  switch (choice) {
+    case calc::Choice::ShapeOption:
+      if (i < shapes_.size()) {
+        shapes_[i]->setChecked(sheet_.IsShapeOptionSelected(static_cast<calc::ChannelShape>(i)));
+      }
+      break;
+    case calc::Choice::ModeOption:
+      if (i < modes_.size()) {
+        modes_[i]->setChecked(sheet_.IsModeOptionSelected(static_cast<calc::CalculationMode>(i)));
+      }
+      break;
+    case calc::Choice::FormulaBoxTicked:
+      formulae_->setChecked(sheet_.FormulaBoxTicked());
+      break;
+    case calc::Choice::FormulaBoxEnabled:
+      formulae_->setEnabled(sheet_.FormulaBoxEnabled());
+      break;
+  }
 }
 
 }  // namespace ui

@@ -4,45 +4,47 @@
 #include <vector>
 
 #include "calc/calculator_sheet.h"
-
-class QCheckBox;
-class QLineEdit;
-class QWidget;
+#include "ui/controls.h"
 
 namespace ui {
 
-// Ties the window's text boxes, option buttons and formula check box to the
-// sheet, both ways. What the user types, or assistive technology sets, goes to
-// the sheet as it is typed; what the sheet changes (a calculation's result, a
-// field's state) shows in the box at once, without repainting until control
-// returns to the event loop.
+// Ties the window's controls to the sheet, and is the only code that listens
+// to them. What the user types, clicks or ticks, or assistive technology sets,
+// goes to the sheet first; then the binding tells what the user did through
+// its own signals, which the window's reactions follow. What the sheet
+// changes (a text, a field's state, an option, the formula box) shows in the
+// control at once, without repainting until control returns to the event
+// loop, and is no user's doing: it raises none of those signals.
 class SheetBinding : public QObject {
+  Q_OBJECT
+
  public:
-  SheetBinding(calc::CalculatorSheet& sheet, QWidget* window);
+  SheetBinding(calc::CalculatorSheet& sheet, const Controls& controls);
   ~SheetBinding() override;
   SheetBinding(const SheetBinding&) = delete;
   SheetBinding& operator=(const SheetBinding&) = delete;
 
-  QLineEdit* Box(calc::FieldRef field) const;
-  // Enables or disables the formula check box, on the window and in the sheet.
-  void SetFormulaBoxEnabled(bool enabled);
-  // Ticks or clears the formula check box; a change of the tick is told to
-  // whoever follows the box's toggled signal, as a user's click would be.
-  void SetFormulaBoxTicked(bool ticked);
+ signals:
+  // A click on a shape's or a calculation's option, also on the one already
+  // chosen.
+  void shapeChosen(calc::ChannelShape shape);
+  void calculationChosen(calc::CalculationMode mode);
+  void formulaBoxToggled(bool ticked);
+  void pointClicked(int index);  // by point, from 0
+  void calculateClicked();
+  void exitClicked();
 
  private:
-  struct Bound {
-    calc::FieldRef field;
-    QLineEdit* box;
-  };
-  const Bound* BoundOf(calc::FieldRef field) const;
-  void ShowText(const Bound& bound);
-  void ShowState(const Bound& bound);
+  const FieldBox* BoundOf(calc::FieldRef field) const;
+  void ShowText(const FieldBox& bound);
+  void ShowState(const FieldBox& bound);
+  void ShowChoice(calc::Choice choice, int index);
 
   calc::CalculatorSheet& sheet_;
-  std::vector<Bound> bound_;
-  QCheckBox* formulae_;
-  bool showing_text_ = false;  // a text of the sheet is on its way into a box
+  std::vector<FieldBox> bound_;
+  std::vector<OptionButton*> shapes_;
+  std::vector<OptionButton*> modes_;
+  CheckBox* formulae_;
 };
 
 }  // namespace ui

@@ -1,12 +1,11 @@
 #include "ui/controls.h"
 
-#include <QCheckBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
+#include <cstring>
 
+#include "ui/buttons.h"
 #include "ui/formula_view.h"
 #include "ui/layout_table.h"
 #include "ui/look.h"
@@ -37,7 +36,7 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
       // font changes, and most boxes are bold.
       auto* box = new QLineEdit(parent);
       SetBold(box, row);
-      box->setText(caption);
+      if (row.place.slot != Slot::Field) box->setText(caption);
       box->setAlignment(Qt::AlignCenter);
       box->setCursorPosition(0);
       QColor background = scheme::kWindow;
@@ -56,12 +55,12 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
       return label;
     }
     case ControlKind::OptionButton: {
-      auto* option = new QRadioButton(caption, parent);
+      auto* option = new OptionButton(caption, parent);
       SetCaptionColour(option);
       return option;
     }
     case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(caption, parent);
+      auto* check = new CheckBox(caption, parent);
       SetCaptionColour(check);
       return check;
     }
@@ -78,41 +77,104 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
   return nullptr;
 }
 
-// Every control of a window by its objectName. The window's set-up looks up
-// each control of the tables by name several times over; a search through
-// all of them each time cost about a millisecond at start-up.
-class ControlIndex : public QObject {
- public:
-  explicit ControlIndex(QWidget* window) : QObject(window) {}
-  QHash<QString, QWidget*> controls;
-};
-
 // Where a container's inner area begins inside it.
 QPoint InnerOrigin(const QWidget* container) {
-  if (const auto* picture = dynamic_cast<const PictureBox*>(container)) {
+  if (const auto* picture = qobject_cast<const PictureBox*>(container)) {
     return {picture->borderWidth(), picture->borderWidth()};
   }
   return {0, 0};
 }
 
-}  // namespace
+bool Holds(ControlKind kind) {
+  return kind == ControlKind::Frame || kind == ControlKind::PictureBox;
+}
 
-QWidget* LookUpControl(const QWidget* window, const QString& name) {
-  // The index is the window's first child: BuildControls makes it first.
-  for (const QObject* child : window->children()) {
-    if (const auto* index = dynamic_cast<const ControlIndex*>(child)) {
-      return index->controls.value(name);
-    }
+// The control of that name among those built, of the kinds that hold others
+// or of any kind; nullptr when there is none.
+QWidget* Built(const Controls& controls, const char* name, bool containers) {
+  for (const BuiltControl& c : controls.all) {
+    if (containers && !Holds(c.row.kind)) continue;
+    if (std::strcmp(c.row.name, name) == 0) return c.widget;
   }
   return nullptr;
 }
 
-void BuildControls(QWidget* window) {
-  auto* index = new ControlIndex(window);
+template <class Control>
+void Put(std::vector<Control*>& array, int index, QWidget* widget, const ControlRow& row) {
+  auto* control = qobject_cast<Control*>(widget);
+  if (control == nullptr || index < 0) qFatal("%s does not fit its place", row.name);
+  const auto at = static_cast<std::size_t>(index);
+  if (array.size() <= at) array.resize(at + 1, nullptr);
+  array[at] = control;
+}
+
+template <class Control>
+void Put(Control*& member, QWidget* widget, const ControlRow& row) {
+  member = qobject_cast<Control*>(widget);
+  if (member == nullptr) qFatal("%s does not fit its place", row.name);
+}
+
+void Keep(Controls& controls, const ControlRow& row, QWidget* widget) {
+  const int i = row.place.index;
+  switch (row.place.slot) {
+    case Slot::None:
+      break;
+    case Slot::ShapeOption:
+      Put(controls.optShape, i, widget, row);
+      break;
+    case Slot::CalculationOption:
+      Put(controls.optCalculate, i, widget, row);
+      break;
+    case Slot::FormulaBox:
+      Put(controls.chkFormulae, widget, row);
+      break;
+    case Slot::QuitButton:
+      Put(controls.cmdQuit, widget, row);
+      break;
+    case Slot::CalculateButton:
+      Put(controls.cmdCalculate, widget, row);
+      break;
+    case Slot::Sketch:
+      Put(controls.picShape, i, widget, row);
+      break;
+    case Slot::FormulaPanel:
+      Put(controls.fraFormulae, i, widget, row);
+      break;
+    case Slot::PointGrid:
+      Put(controls.pointGrid, widget, row);
+      break;
+    case Slot::PointButton:
+      Put(controls.cmdPoints, i, widget, row);
+      break;
+    case Slot::Field: {
+      auto* box = qobject_cast<QLineEdit*>(widget);
+      // The tests and assistive technology find a field's box by the field's
+      // name.
+      if (box == nullptr || calc::FieldName(row.place.field) != row.name) {
+        qFatal("%s does not fit its place", row.name);
+      }
+      controls.boxes.push_back({row.place.field, box});
+      break;
+    }
+  }
+  controls.all.push_back({row, widget});
+}
+
+}  // namespace
+
+QLineEdit* Controls::Box(calc::FieldRef field) const {
+  for (const FieldBox& b : boxes) {
+    if (b.field == field) return b.box;
+  }
+  return nullptr;
+}
+
+Controls BuildControls(QWidget* window) {
+  Controls controls;
   for (const ControlRow& row : AllControls()) {
     QWidget* parent = window;
     if (row.container != nullptr) {
-      parent = index->controls.value(QString::fromUtf8(row.container));
+      parent = Built(controls, row.container, true);
       if (parent == nullptr) qFatal("%s comes before its container %s", row.name, row.container);
     }
     QWidget* control = Create(row, parent);
@@ -123,8 +185,15 @@ void BuildControls(QWidget* window) {
     SetBold(control, row);
     // A hidden control keeps its text for the life of the window, out of sight.
     control->setVisible((row.flags & kHidden) == 0);
-    index->controls.insert(control->objectName(), control);
+    Keep(controls, row, control);
   }
+  for (const BuiltControl& c : controls.all) {
+    if (c.row.label == nullptr) continue;
+    auto* label = qobject_cast<QLabel*>(Built(controls, c.row.label, false));
+    if (label == nullptr) qFatal("%s has no label %s", c.row.name, c.row.label);
+    label->setBuddy(c.widget);
+  }
+  return controls;
 }
 
 }  // namespace ui

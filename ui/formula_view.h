@@ -14,6 +14,8 @@ namespace ui {
 // stays sharp on screens of any pixel ratio. The file is read on first use:
 // the hidden panels cost nothing at start-up.
 class FormulaView : public QWidget {
+  Q_OBJECT
+
  public:
   // A formula missing from the program is a broken build, not a blank place:
   // this stops the program.

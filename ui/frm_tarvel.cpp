@@ -1,16 +1,11 @@
 #include "ui/frm_tarvel.h"
 
-#include <QCheckBox>
 #include <QGuiApplication>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 
 #include "ui/accessibility.h"
 #include "ui/binding.h"
-#include "ui/controls.h"
 #include "ui/outer_size.h"
-#include "ui/tab_order.h"
 
 namespace ui {
 
@@ -19,30 +14,11 @@ frmTarvel::frmTarvel(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setAutoFillBackground(true);
   InstallAccessibility();
-  BuildControls(this);
-  ApplyTabOrder(this);
-  DescribeControls(this);
-  binding_ = std::make_unique<SheetBinding>(sheet_, this);
+  controls_ = BuildControls(this);
+  tab_order_.Apply(controls_);
+  DescribeControls(controls_.all);
+  binding_ = std::make_unique<SheetBinding>(sheet_, controls_);
   outer_size_ = new OuterSize(this);
-
-  for (int i = 0; i < calc::kShapeCount; ++i) {
-    picShape_[static_cast<std::size_t>(i)] = Find<QWidget>(this, Indexed("picShape", i));
-    optShape_[static_cast<std::size_t>(i)] = Find<QRadioButton>(this, Indexed("optShape", i));
-  }
-  for (int i = 0; i < 5; ++i) {
-    fraFormulae_[static_cast<std::size_t>(i)] = Find<QWidget>(this, Indexed("fraFormulae", i));
-  }
-  for (int i = 0; i < calc::kModeCount; ++i) {
-    optCalculate_[static_cast<std::size_t>(i)] =
-        Find<QRadioButton>(this, Indexed("optCalculate", i));
-  }
-  for (int i = 0; i < 7; ++i) {
-    cmdPoints_[static_cast<std::size_t>(i)] = Find<QPushButton>(this, Indexed("cmdPoints", i));
-  }
-  chkFormulae_ = Find<QCheckBox>(this, QStringLiteral("chkFormulae"));
-  cmdQuit_ = Find<QPushButton>(this, QStringLiteral("cmdQuit"));
-  cmdCalculate_ = Find<QPushButton>(this, QStringLiteral("cmdCalculate"));
-
   Connect();
   Load();
   CentreOnScreen();
@@ -52,27 +28,18 @@ frmTarvel::~frmTarvel() = default;
 
 QSize frmTarvel::WantedOuterSize() const { return outer_size_->Wanted(); }
 
+bool frmTarvel::focusNextPrevChild(bool next) {
+  tab_order_.RefreshStops();
+  return QWidget::focusNextPrevChild(next);
+}
+
 void frmTarvel::Connect() {
-  // Option buttons react to clicked, which a click on the option already
-  // chosen raises too: choosing the same calculation again recolours the
-  // fields. Their toggled signal has already told the sheet by then.
-  for (int i = 0; i < calc::kModeCount; ++i) {
-    connect(optCalculate_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { ChooseCalculation(i); });
-  }
-  for (int i = 0; i < calc::kShapeCount; ++i) {
-    connect(optShape_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { ChooseShape(i); });
-  }
-  // toggled, not clicked: clearing the tick from code must run ShowFormulae
-  // again, nested, just as the user's untick does.
-  connect(chkFormulae_, &QCheckBox::toggled, this, [this] { ShowFormulae(); });
-  for (int i = 0; i < 7; ++i) {
-    connect(cmdPoints_[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-            [this, i] { PointClicked(i); });
-  }
-  connect(cmdQuit_, &QPushButton::clicked, this, [this] { Exit(); });
-  connect(cmdCalculate_, &QPushButton::clicked, this, [this] { CalculateClicked(); });
+  connect(binding_.get(), &SheetBinding::calculationChosen, this, &frmTarvel::ChooseCalculation);
+  connect(binding_.get(), &SheetBinding::shapeChosen, this, &frmTarvel::ChooseShape);
+  connect(binding_.get(), &SheetBinding::formulaBoxToggled, this, &frmTarvel::ShowFormulae);
+  connect(binding_.get(), &SheetBinding::pointClicked, this, &frmTarvel::PointClicked);
+  connect(binding_.get(), &SheetBinding::calculateClicked, this, &frmTarvel::CalculateClicked);
+  connect(binding_.get(), &SheetBinding::exitClicked, this, &frmTarvel::Exit);
 }
 
 void frmTarvel::CentreOnScreen() {

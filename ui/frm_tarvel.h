@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <memory>
 
 #include "calc/calculator_sheet.h"
-
-class QCheckBox;
-class QPushButton;
-class QRadioButton;
+#include "ui/controls.h"
+#include "ui/tab_order.h"
 
 namespace ui {
 
@@ -23,6 +20,8 @@ inline constexpr char kWindowCaption[] = " Manning Equation";
 // rectangular sketch and its formula panel are shown, and the window has its
 // start size, centred on the screen.
 class frmTarvel : public QWidget {
+  Q_OBJECT
+
  public:
   explicit frmTarvel(QWidget* parent = nullptr);
   ~frmTarvel() override;
@@ -32,14 +31,17 @@ class frmTarvel : public QWidget {
   // The outer size the window asks for, frame included, in pixels.
   QSize WantedOuterSize() const;
 
+ protected:
+  bool focusNextPrevChild(bool next) override;
+
  private:
   void Connect();
   void CentreOnScreen();
 
   // The reactions.
   void Load();
-  void ChooseCalculation(int index);
-  void ChooseShape(int index);
+  void ChooseCalculation(calc::CalculationMode mode);
+  void ChooseShape(calc::ChannelShape shape);
   void ShowFormulae();
   void PointClicked(int index);
   void CalculateClicked();
@@ -47,17 +49,10 @@ class frmTarvel : public QWidget {
 
   // The sheet lives as long as the window and outlives the binding to it.
   calc::CalculatorSheet sheet_;
+  Controls controls_;
+  TabOrder tab_order_{this};
   std::unique_ptr<SheetBinding> binding_;
   OuterSize* outer_size_ = nullptr;
-
-  std::array<QWidget*, calc::kShapeCount> picShape_{};
-  std::array<QWidget*, 5> fraFormulae_{};
-  std::array<QRadioButton*, calc::kShapeCount> optShape_{};
-  std::array<QRadioButton*, calc::kModeCount> optCalculate_{};
-  std::array<QPushButton*, 7> cmdPoints_{};
-  QCheckBox* chkFormulae_ = nullptr;
-  QPushButton* cmdQuit_ = nullptr;
-  QPushButton* cmdCalculate_ = nullptr;
 };
 
 }  // namespace ui

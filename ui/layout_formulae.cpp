@@ -1,5 +1,3 @@
-#include <iterator>
-
 #include "ui/layout_table.h"
 
 namespace ui {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
-#include <vector>
+
+#include "calc/field.h"
 
 namespace ui {
 
@@ -27,6 +29,30 @@ enum ControlFlag : unsigned {
   kCoordinateCell = 1u << 6,  // a point's coordinate: title-bar text background
 };
 
+// The controls the window's code works with, each kept in its own member of
+// Controls (ui/controls.h); the others are only laid out.
+enum class Slot : std::uint8_t {
+  None,
+  ShapeOption,        // by the shape it selects
+  CalculationOption,  // by the calculation it selects
+  FormulaBox,
+  QuitButton,
+  CalculateButton,
+  Sketch,        // the picture box of a shape, holding its fields
+  FormulaPanel,  // by the shape whose formulas it shows
+  PointGrid,     // the frame of the irregular section's coordinates
+  PointButton,   // by point, from 0
+  Field,         // a text box that shows a field of the sheet
+};
+
+struct Place {
+  Slot slot = Slot::None;
+  int index = 0;           // in the array of its slot
+  calc::FieldRef field{};  // the field a Slot::Field box shows
+};
+constexpr Place In(Slot slot, int index = 0) { return {slot, index, {}}; }
+constexpr Place Shows(calc::FieldRef field) { return {Slot::Field, 0, field}; }
+
 // One control of the window. Places and sizes are in twips, measured from
 // the top-left corner of the container's inner area.
 struct ControlRow {
@@ -37,9 +63,17 @@ struct ControlRow {
   int top;
   int width;
   int height;
-  const char* caption;  // caption, default text, or the picture's resource path
+  // The caption, or the picture's resource path. A box that shows a field has
+  // none: its text is the sheet's.
+  const char* caption;
   unsigned flags;
   int tab;  // place in the window's tab order
+  Place place = {};
+  // The label that captions a text box, by objectName: its buddy, and what
+  // assistive technology names the box.
+  const char* label = nullptr;
+  // What assistive technology names a text box that no label captions.
+  const char* spoken = nullptr;
 };
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -52,12 +86,12 @@ std::span<const ControlRow> MainAreaControls();
 // The six sketches' fields, captions and point buttons.
 std::span<const ControlRow> SketchControls();
 // The point grid of the irregular section: captions, point numbers and the
-// fourteen coordinate cells.
-std::vector<ControlRow> PointGridControls();
+// coordinate cells.
+std::span<const ControlRow> PointGridControls();
 // The five formula panels' sketches, captions and formulas.
 std::span<const ControlRow> FormulaPanelControls();
 
 // Every control, containers before what they contain.
-std::vector<ControlRow> AllControls();
+std::span<const ControlRow> AllControls();
 
 }  // namespace ui

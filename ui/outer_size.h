@@ -20,6 +20,8 @@ namespace ui {
 // the user: the size asked for is kept and applied when the window is back in
 // its normal state.
 class OuterSize : public QObject {
+  Q_OBJECT
+
  public:
   static constexpr QMargins kAssumedFrame{4, 23, 4, 4};
 

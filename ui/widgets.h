@@ -9,6 +9,8 @@ namespace ui {
 // A frame: an etched line around its area with the caption, if any, set into
 // the line at the top left. What it holds is placed from its top-left corner.
 class EtchedFrame : public QWidget {
+  Q_OBJECT
+
  public:
   EtchedFrame(const QString& caption, QWidget* parent);
   const QString& caption() const { return caption_; }
@@ -28,6 +30,8 @@ class EtchedFrame : public QWidget {
 // twice the pixels, at the picture's own size in the window's units; where a
 // picture has no such file it draws the ordinary one, enlarged.
 class PictureBox : public QWidget {
+  Q_OBJECT
+
  public:
   // A picture missing from the program is a broken build, not a blank box:
   // this stops the program.
