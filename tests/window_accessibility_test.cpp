@@ -186,6 +186,7 @@ class WindowAccessibilityTest : public WindowTest {
     QFETCH(QString, box);
     QFETCH(QString, name);
     QFETCH(QString, label);
+    f_.ShowEveryPart();
     QCOMPARE(Name(f_.Require(box)), name);
     const auto labels = Accessible(f_.Require(box))->relations(QAccessible::Label);
     if (label.isEmpty()) {
@@ -197,6 +198,7 @@ class WindowAccessibilityTest : public WindowTest {
   }
 
   void everyTextBoxAUserCanReachHasAName() {
+    f_.ShowEveryPart();
     for (const ui::ControlRow& row : ui::AllControls()) {
       if (row.kind != ui::ControlKind::TextBox || (row.flags & ui::kHidden) != 0) continue;
       QVERIFY2(!Name(f_.Require(QString::fromUtf8(row.name))).isEmpty(), row.name);
@@ -234,6 +236,7 @@ class WindowAccessibilityTest : public WindowTest {
     QFETCH(int, shape);
     QFETCH(QString, text1);
     QFETCH(QString, depth);
+    f_.ShowEveryPart();
     for (const QString& name : clicks) f_.Click(name);
     QCOMPARE(StatesDescribed(WindowFixture::Text1Fields()), text1);
     QCOMPARE(StatesDescribed({calc::txtDepth(shape)}), depth);
@@ -249,6 +252,7 @@ class WindowAccessibilityTest : public WindowTest {
   }
 
   void everyPictureSaysWhatItShows() {
+    f_.ShowEveryPart();
     QStringList pictures;
     for (const ui::ControlRow& row : ui::AllControls()) {
       if (row.kind != ui::ControlKind::PictureBox) continue;
@@ -265,6 +269,7 @@ class WindowAccessibilityTest : public WindowTest {
   }
 
   void captionedControlsAreNamedByTheirCaptions() {
+    f_.ShowEveryPart();
     for (const ui::ControlRow& row : ui::AllControls()) {
       if (row.kind != ui::ControlKind::OptionButton && row.kind != ui::ControlKind::CheckBox &&
           row.kind != ui::ControlKind::CommandButton) {
@@ -304,6 +309,7 @@ class WindowAccessibilityTest : public WindowTest {
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, visible);
     QFETCH(QStringList, invisible);
+    f_.ShowEveryPart();
     for (const QString& name : clicks) f_.Click(name);
     for (const QString& name : visible) {
       QVERIFY2(!Accessible(f_.Require(name))->state().invisible, qPrintable(name));

@@ -57,11 +57,14 @@ class WindowChoicesTest : public WindowTest {
     f_.Click(ui::Indexed("optCalculate", mode));
     QCOMPARE(f_.StatesShown(WindowFixture::Text1Fields()), text1);
     QCOMPARE(f_.StatesShown({txtDepth(shape)}), depth);
-    // Only the selected shape's depth field is touched.
-    for (int other = 0; other < 6; ++other) {
-      if (other != shape) QCOMPARE(f_.StateShown(txtDepth(other)), FieldState::Input);
-    }
     QCOMPARE(f_.sheet().GetSelectedMode(), static_cast<calc::CalculationMode>(mode));
+    // Only the selected shape's depth field is touched, as each of the others
+    // shows once its sketch is.
+    for (int other = 0; other < 6; ++other) {
+      if (other == shape) continue;
+      f_.Click(ui::Indexed("optShape", other));
+      QCOMPARE(f_.StateShown(txtDepth(other)), FieldState::Input);
+    }
   }
 
   // An option or the check box takes a click anywhere on its rectangle, not

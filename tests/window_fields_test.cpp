@@ -25,17 +25,20 @@ class WindowFieldsTest : public WindowTest {
     QTest::addColumn<calc::FieldRef>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("calculateFirst");
-    QTest::newRow("an input") << Text1(3) << "0.25" << false;
-    QTest::newRow("an inactive field") << Text1(5) << "3" << false;
-    QTest::newRow("a result") << Text1(0) << "12 sq ft" << true;
-    QTest::newRow("a depth") << txtDepth(0) << "2.5" << false;
-    QTest::newRow("emptied") << calc::txtWidth(0) << "" << false;
-    QTest::newRow("a grid distance") << txtX(2) << "1,5" << false;
+    QTest::addColumn<int>("shape");  // chosen first, to bring the field into view
+    QTest::newRow("an input") << Text1(3) << "0.25" << false << 0;
+    QTest::newRow("an inactive field") << Text1(5) << "3" << false << 0;
+    QTest::newRow("a result") << Text1(0) << "12 sq ft" << true << 0;
+    QTest::newRow("a depth") << txtDepth(0) << "2.5" << false << 0;
+    QTest::newRow("emptied") << calc::txtWidth(0) << "" << false << 0;
+    QTest::newRow("a grid distance") << txtX(2) << "1,5" << false << 5;
   }
   void typingChangesTheTextAndNeverTheState() {
     QFETCH(calc::FieldRef, field);
     QFETCH(QString, typed);
     QFETCH(bool, calculateFirst);
+    QFETCH(int, shape);
+    if (shape != 0) f_.Click(ui::Indexed("optShape", shape));
     if (calculateFirst) f_.Click("cmdCalculate");
     QLineEdit* box = f_.Box(field);
     const QColor background = WindowFixture::Background(box);

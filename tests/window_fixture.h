@@ -20,6 +20,10 @@
 #include "ui/outer_size.h"
 #include "watchdog.h"
 
+// The window's outer size, in twips, as WindowFixture::SizeProblem compares it.
+#define QCOMPARE_OUTER_SIZE(fixture, w, h) \
+  QTRY_VERIFY2((fixture).SizeProblem(w, h).isEmpty(), qPrintable((fixture).SizeProblem(w, h)))
+
 // One window per test, opened and shown as the program opens it, driven
 // through its controls by objectName.
 class WindowFixture {
@@ -56,6 +60,22 @@ class WindowFixture {
   }
   QLineEdit* Box(calc::FieldRef field) const {
     return Get<QLineEdit>(QString::fromStdString(calc::FieldName(field)));
+  }
+  // Whether the control is on the screen. The window builds what a sketch, a
+  // formula panel or the point grid holds only once that is first in view:
+  // until then the control does not exist, and is not shown.
+  bool IsShown(const QString& name) const {
+    const QWidget* control = Get(name);
+    return control != nullptr && control->isVisible();
+  }
+  // Brings every sketch, formula panel and the point grid into view once, as
+  // a user who chooses each shape in turn does, and leaves the window as it
+  // opened: so that every control exists.
+  void ShowEveryPart() const {
+    for (int shape = 1; shape < 6; ++shape) Click(ui::Indexed("optShape", shape));
+    Click("optShape(0)");
+    Click("chkFormulae");
+    QCOMPARE_OUTER_SIZE(*this, 8745, 9000);
   }
 
   // A click where the user would make it: on the mark of an option or check
@@ -143,9 +163,6 @@ class WindowFixture {
   Watchdog watchdog_;
   std::unique_ptr<ui::frmTarvel> window_;
 };
-
-#define QCOMPARE_OUTER_SIZE(fixture, w, h) \
-  QTRY_VERIFY2((fixture).SizeProblem(w, h).isEmpty(), qPrintable((fixture).SizeProblem(w, h)))
 
 // The base of every window test: the program's look set up before any widget,
 // a window of its own for each test function, and no message box left open

@@ -159,12 +159,12 @@ class WindowFormulaeTest : public WindowTest {
       sketch = kPanels[panel].sketch;
     }
     for (int k = 0; k < 20; ++k) {
-      QVERIFY2(f_.Get(ui::Indexed("oleEQ", k))->isVisible() == shown.contains(k),
+      QVERIFY2(f_.IsShown(ui::Indexed("oleEQ", k)) == shown.contains(k),
                qPrintable(QStringLiteral("oleEQ(%1)").arg(k)));
-      QCOMPARE(f_.Get(ui::Indexed("lblFormulae", k))->isVisible(), shown.contains(k));
+      QCOMPARE(f_.IsShown(ui::Indexed("lblFormulae", k)), shown.contains(k));
     }
     for (const Panel& p : kPanels) {
-      QCOMPARE(f_.Get(ui::Indexed("picEquations", p.sketch))->isVisible(), p.sketch == sketch);
+      QCOMPARE(f_.IsShown(ui::Indexed("picEquations", p.sketch)), p.sketch == sketch);
     }
   }
 };

@@ -245,6 +245,7 @@ class WindowKeyboardTest : public WindowTest {
   }
 
   void labelsFramesAndPicturesNeverTakeTheFocus() {
+    f_.ShowEveryPart();
     for (const ui::ControlRow& row : ui::AllControls()) {
       const bool used =
           row.kind == ui::ControlKind::TextBox || row.kind == ui::ControlKind::CommandButton ||

@@ -57,16 +57,18 @@ class WindowLayoutTest : public WindowTest {
       QCOMPARE(WindowFixture::Background(f_.Box(field)), QColor(255, 255, 255));
       QCOMPARE(WindowFixture::Foreground(f_.Box(field)), QColor(0, 0, 255));
     }
-    // The grid's captions on button face, its coordinates on the title-bar
-    // text colour, white here.
+    // The point grid and the picture under it lie outside the client area.
+    QVERIFY(!f_.window().rect().intersects(f_.Get("fraShape(5)")->geometry()));
+    QVERIFY(!f_.window().rect().intersects(f_.Get("Picture2")->geometry()));
+
+    // Where the irregular section shows it: the grid's captions on button
+    // face, its coordinates on the title-bar text colour, white here.
+    f_.Click("optShape(5)");
     for (const char* caption : {"txtX(0)", "txtPoint(1)"}) {
       QCOMPARE(WindowFixture::Background(f_.Get(caption)), ui::scheme::kButtonFace);
     }
     QCOMPARE(WindowFixture::Background(f_.Box(calc::txtY(7))), QColor(255, 255, 255));
     QCOMPARE(WindowFixture::Foreground(f_.Box(calc::txtY(7))), QColor(0, 0, 255));
-    // The point grid and the picture under it lie outside the client area.
-    QVERIFY(!f_.window().rect().intersects(f_.Get("fraShape(5)")->geometry()));
-    QVERIFY(!f_.window().rect().intersects(f_.Get("Picture2")->geometry()));
   }
 
   void opensCentredOnTheScreen() {
@@ -96,6 +98,7 @@ class WindowLayoutTest : public WindowTest {
   }
 
   void usesTheWindowFaceAndTheLongestCaptionsFit() {
+    f_.ShowEveryPart();
     const QFontInfo face(f_.Get("optCalculate(6)")->font());
     const QString family = face.family();
     QVERIFY2(family == "MS Sans Serif" || family == "Liberation Sans", qPrintable(family));
@@ -137,19 +140,23 @@ class WindowLayoutTest : public WindowTest {
 
   void placesControlsInTwipsFromTheirContainersInnerArea_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("shape");       // chosen first, to bring the control into view
     QTest::addColumn<QRect>("inWindow");  // pixels, from the client area's corner
-    QTest::newRow("a frame on the window") << "Frame2" << QRect(8, 198, 185, 191);
-    QTest::newRow("an option in its frame") << "optCalculate(6)" << QRect(16, 360, 159, 21);
-    QTest::newRow("a field in its frame") << "Text1(6)" << QRect(340, 358, 127, 19);
-    QTest::newRow("a field inside a sunken sketch") << "txtDepth(3)" << QRect(478, 114, 67, 19);
+    QTest::newRow("a frame on the window") << "Frame2" << 0 << QRect(8, 198, 185, 191);
+    QTest::newRow("an option in its frame") << "optCalculate(6)" << 0 << QRect(16, 360, 159, 21);
+    QTest::newRow("a field in its frame") << "Text1(6)" << 0 << QRect(340, 358, 127, 19);
+    QTest::newRow("a field inside a sunken sketch")
+        << "txtDepth(3)" << 3 << QRect(478, 114, 67, 19);
     QTest::newRow("a point button on the irregular sketch")
-        << "cmdPoints(6)" << QRect(524, 18, 21, 23);
-    QTest::newRow("a grid cell in its frame") << "txtY(7)" << QRect(742, 164, 67, 19);
-    QTest::newRow("the borderless picture") << "Picture1" << QRect(482, 198, 87, 87);
+        << "cmdPoints(6)" << 5 << QRect(524, 18, 21, 23);
+    QTest::newRow("a grid cell in its frame") << "txtY(7)" << 5 << QRect(742, 164, 67, 19);
+    QTest::newRow("the borderless picture") << "Picture1" << 0 << QRect(482, 198, 87, 87);
   }
   void placesControlsInTwipsFromTheirContainersInnerArea() {
     QFETCH(QString, name);
+    QFETCH(int, shape);
     QFETCH(QRect, inWindow);
+    if (shape != 0) f_.Click(ui::Indexed("optShape", shape));
     const QWidget* control = f_.Get(name);
     QVERIFY(control != nullptr);
     const QRect seen(control->mapTo(&f_.window(), QPoint(0, 0)), control->size());
@@ -212,12 +219,16 @@ class WindowLayoutTest : public WindowTest {
   }
 
   // A field's box has no text of its own: it shows the sheet's, from the
-  // start on, and each box that of its own field.
+  // start on, and each box that of its own field, also a box built once the
+  // sheet has changed.
   void everyFieldsBoxShowsTheSheetsText() {
     for (calc::FieldRef field : WindowFixture::AllFields()) {
-      QCOMPARE(f_.Box(field)->text(), QString::fromStdString(f_.sheet().Text(field)));
+      if (const QLineEdit* box = f_.Box(field)) {
+        QCOMPARE(box->text(), QString::fromStdString(f_.sheet().Text(field)));
+      }
       f_.sheet().SetText(field, calc::FieldName(field));
     }
+    f_.ShowEveryPart();
     for (calc::FieldRef field : WindowFixture::AllFields()) {
       QCOMPARE(f_.Box(field)->text(), QString::fromStdString(calc::FieldName(field)));
     }

@@ -3,8 +3,6 @@
 // a field's text: they set display states, what is visible, the check box, the
 // focus and the window's size.
 
-#include <QLineEdit>
-
 #include "calc/calculate.h"
 #include "calc/calculations.h"
 #include "ui/field_focus.h"

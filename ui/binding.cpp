@@ -12,30 +12,9 @@ namespace ui {
 using calc::FieldArray;
 using calc::FieldRef;
 
-SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, const Controls& controls)
-    : sheet_(sheet),
-      bound_(controls.boxes),
-      shapes_(controls.optShape),
-      modes_(controls.optCalculate),
-      formulae_(controls.chkFormulae) {
-  for (const FieldBox& b : bound_) {
-    ShowText(b);
-    // The point grid keeps the colours the layout gives it: its cells have no
-    // display state of their own to show, but still tell a screen reader theirs.
-    if (b.field.array != FieldArray::txtX && b.field.array != FieldArray::txtY) {
-      ShowState(b);
-    } else {
-      DescribeState(b.box, sheet_.State(b.field));
-    }
-    // Every text that reaches the box goes to the sheet: typed, or set by
-    // assistive technology (a screen reader or voice control sets the whole
-    // text, which is no edit). The sheet's own texts come back here as well,
-    // and it takes them for what they are, no change.
-    connect(b.box, &QLineEdit::textChanged, this, [this, field = b.field](const QString& text) {
-      sheet_.SetText(field, text.toStdString());
-    });
-  }
+SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, const Controls& controls) : sheet_(sheet) {
   sheet_.SetFieldObserver([this](FieldRef field, calc::FieldChange change) {
+    // A field whose box is not built yet shows its text and state once it is.
     const FieldBox* b = BoundOf(field);
     if (b == nullptr) return;
     if (change == calc::FieldChange::Text) {
@@ -44,42 +23,97 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, const Controls& control
       ShowState(*b);
     }
   });
-
-  // An option tells the sheet when it is selected or cleared, and the window
-  // when it is clicked: Qt raises toggled, for each option that changes, before
-  // clicked.
-  for (std::size_t i = 0; i < shapes_.size(); ++i) {
-    const auto shape = static_cast<calc::ChannelShape>(i);
-    connect(shapes_[i], &QRadioButton::toggled, this,
-            [this, shape](bool on) { sheet_.SetShapeOption(shape, on); });
-    connect(shapes_[i], &QRadioButton::clicked, this, [this, shape] { emit shapeChosen(shape); });
-    ShowChoice(calc::Choice::ShapeOption, static_cast<int>(i));
-  }
-  for (std::size_t i = 0; i < modes_.size(); ++i) {
-    const auto mode = static_cast<calc::CalculationMode>(i);
-    connect(modes_[i], &QRadioButton::toggled, this,
-            [this, mode](bool on) { sheet_.SetModeOption(mode, on); });
-    connect(modes_[i], &QRadioButton::clicked, this,
-            [this, mode] { emit calculationChosen(mode); });
-    ShowChoice(calc::Choice::ModeOption, static_cast<int>(i));
-  }
-  // toggled, not clicked: assistive technology toggles a check box without a
-  // click. A tick the box only shows for the sheet is no user's.
-  connect(formulae_, &QCheckBox::toggled, this, [this](bool on) {
-    if (on == sheet_.FormulaBoxTicked()) return;
-    sheet_.SetFormulaBoxTicked(on);
-    emit formulaBoxToggled(on);
-  });
-  ShowChoice(calc::Choice::FormulaBoxTicked, 0);
-  ShowChoice(calc::Choice::FormulaBoxEnabled, 0);
   sheet_.SetChoiceObserver([this](calc::Choice choice, int index) { ShowChoice(choice, index); });
+  Bind(controls.all);
+}
 
-  for (std::size_t i = 0; i < controls.cmdPoints.size(); ++i) {
-    connect(controls.cmdPoints[i], &QPushButton::clicked, this,
-            [this, i] { emit pointClicked(static_cast<int>(i)); });
+void SheetBinding::Bind(std::span<const BuiltControl> controls) {
+  for (const auto& [row, widget] : controls) {
+    const int i = row.place.index;
+    switch (row.place.slot) {
+      case Slot::Field:
+        BindBox({row.place.field, static_cast<QLineEdit*>(widget)});
+        break;
+      case Slot::ShapeOption:
+        BindOption(static_cast<OptionButton*>(widget), calc::Choice::ShapeOption, i);
+        break;
+      case Slot::CalculationOption:
+        BindOption(static_cast<OptionButton*>(widget), calc::Choice::ModeOption, i);
+        break;
+      case Slot::FormulaBox:
+        formulae_ = static_cast<CheckBox*>(widget);
+        // toggled, not clicked: assistive technology toggles a check box
+        // without a click. A tick the box only shows for the sheet is no
+        // user's.
+        connect(formulae_, &QCheckBox::toggled, this, [this](bool on) {
+          if (on == sheet_.FormulaBoxTicked()) return;
+          sheet_.SetFormulaBoxTicked(on);
+          emit formulaBoxToggled(on);
+        });
+        ShowChoice(calc::Choice::FormulaBoxTicked, 0);
+        ShowChoice(calc::Choice::FormulaBoxEnabled, 0);
+        break;
+      case Slot::PointButton:
+        connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                [this, i] { emit pointClicked(i); });
+        break;
+      case Slot::CalculateButton:
+        connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                &SheetBinding::calculateClicked);
+        break;
+      case Slot::QuitButton:
+        connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                &SheetBinding::exitClicked);
+        break;
+      case Slot::None:
+      case Slot::Sketch:
+      case Slot::FormulaPanel:
+      case Slot::PointGrid:
+        break;
+    }
   }
-  connect(controls.cmdCalculate, &QPushButton::clicked, this, &SheetBinding::calculateClicked);
-  connect(controls.cmdQuit, &QPushButton::clicked, this, &SheetBinding::exitClicked);
+}
+
+void SheetBinding::BindBox(const FieldBox& b) {
+  bound_.push_back(b);
+  ShowText(b);
+  // The point grid keeps the colours the layout gives it: its cells have no
+  // display state of their own to show, but still tell a screen reader theirs.
+  if (b.field.array != FieldArray::txtX && b.field.array != FieldArray::txtY) {
+    ShowState(b);
+  } else {
+    DescribeState(b.box, sheet_.State(b.field));
+  }
+  // Every text that reaches the box goes to the sheet: typed, or set by
+  // assistive technology (a screen reader or voice control sets the whole
+  // text, which is no edit). The sheet's own texts come back here as well,
+  // and it takes them for what they are, no change.
+  connect(b.box, &QLineEdit::textChanged, this, [this, field = b.field](const QString& text) {
+    sheet_.SetText(field, text.toStdString());
+  });
+}
+
+// An option tells the sheet when it is selected or cleared, and the window
+// when it is clicked: Qt raises toggled, for each option that changes, before
+// clicked.
+void SheetBinding::BindOption(OptionButton* option, calc::Choice group, int index) {
+  const bool shape = group == calc::Choice::ShapeOption;
+  std::vector<OptionButton*>& options = shape ? shapes_ : modes_;
+  const auto at = static_cast<std::size_t>(index);
+  if (options.size() <= at) options.resize(at + 1, nullptr);
+  options[at] = option;
+  if (shape) {
+    const auto s = static_cast<calc::ChannelShape>(index);
+    connect(option, &QRadioButton::toggled, this,
+            [this, s](bool on) { sheet_.SetShapeOption(s, on); });
+    connect(option, &QRadioButton::clicked, this, [this, s] { emit shapeChosen(s); });
+  } else {
+    const auto m = static_cast<calc::CalculationMode>(index);
+    connect(option, &QRadioButton::toggled, this,
+            [this, m](bool on) { sheet_.SetModeOption(m, on); });
+    connect(option, &QRadioButton::clicked, this, [this, m] { emit calculationChosen(m); });
+  }
+  ShowChoice(group, index);
 }
 
 SheetBinding::~SheetBinding() {
@@ -115,20 +149,20 @@ void SheetBinding::ShowChoice(calc::Choice choice, int index) {
   const auto i = static_cast<std::size_t>(index);
   switch (choice) {
     case calc::Choice::ShapeOption:
-      if (i < shapes_.size()) {
+      if (i < shapes_.size() && shapes_[i] != nullptr) {
         shapes_[i]->setChecked(sheet_.IsShapeOptionSelected(static_cast<calc::ChannelShape>(i)));
       }
       break;
     case calc::Choice::ModeOption:
-      if (i < modes_.size()) {
+      if (i < modes_.size() && modes_[i] != nullptr) {
         modes_[i]->setChecked(sheet_.IsModeOptionSelected(static_cast<calc::CalculationMode>(i)));
       }
       break;
     case calc::Choice::FormulaBoxTicked:
-      formulae_->setChecked(sheet_.FormulaBoxTicked());
+      if (formulae_ != nullptr) formulae_->setChecked(sheet_.FormulaBoxTicked());
       break;
     case calc::Choice::FormulaBoxEnabled:
-      formulae_->setEnabled(sheet_.FormulaBoxEnabled());
+      if (formulae_ != nullptr) formulae_->setEnabled(sheet_.FormulaBoxEnabled());
       break;
   }
 }

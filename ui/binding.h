@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <span>
 #include <vector>
 
 #include "calc/calculator_sheet.h"
@@ -19,10 +20,14 @@ class SheetBinding : public QObject {
   Q_OBJECT
 
  public:
+  // Binds the controls built so far.
   SheetBinding(calc::CalculatorSheet& sheet, const Controls& controls);
   ~SheetBinding() override;
   SheetBinding(const SheetBinding&) = delete;
   SheetBinding& operator=(const SheetBinding&) = delete;
+
+  // Binds controls built later: each shows what the sheet holds now.
+  void Bind(std::span<const BuiltControl> controls);
 
  signals:
   // A click on a shape's or a calculation's option, also on the one already
@@ -35,6 +40,8 @@ class SheetBinding : public QObject {
   void exitClicked();
 
  private:
+  void BindBox(const FieldBox& bound);
+  void BindOption(OptionButton* option, calc::Choice group, int index);
   const FieldBox* BoundOf(calc::FieldRef field) const;
   void ShowText(const FieldBox& bound);
   void ShowState(const FieldBox& bound);
@@ -44,7 +51,7 @@ class SheetBinding : public QObject {
   std::vector<FieldBox> bound_;
   std::vector<OptionButton*> shapes_;
   std::vector<OptionButton*> modes_;
-  CheckBox* formulae_;
+  CheckBox* formulae_ = nullptr;
 };
 
 }  // namespace ui

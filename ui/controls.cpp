@@ -169,9 +169,10 @@ QLineEdit* Controls::Box(calc::FieldRef field) const {
   return nullptr;
 }
 
-Controls BuildControls(QWidget* window) {
-  Controls controls;
-  for (const ControlRow& row : AllControls()) {
+std::vector<BuiltControl> BuildControls(QWidget* window, std::span<const ControlRow> rows,
+                                        Controls& controls) {
+  const std::size_t first = controls.all.size();
+  for (const ControlRow& row : rows) {
     QWidget* parent = window;
     if (row.container != nullptr) {
       parent = Built(controls, row.container, true);
@@ -187,13 +188,15 @@ Controls BuildControls(QWidget* window) {
     control->setVisible((row.flags & kHidden) == 0);
     Keep(controls, row, control);
   }
-  for (const BuiltControl& c : controls.all) {
+  const std::vector<BuiltControl> built(controls.all.begin() + static_cast<std::ptrdiff_t>(first),
+                                        controls.all.end());
+  for (const BuiltControl& c : built) {
     if (c.row.label == nullptr) continue;
     auto* label = qobject_cast<QLabel*>(Built(controls, c.row.label, false));
     if (label == nullptr) qFatal("%s has no label %s", c.row.name, c.row.label);
     label->setBuddy(c.widget);
   }
-  return controls;
+  return built;
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "calc/field.h"
@@ -29,7 +30,8 @@ struct FieldBox {
 };
 
 // The window's controls, typed, each where its row's place says; the arrays
-// are as long as the tables make them.
+// are as long as the tables make them. A control not built yet is missing, or
+// nullptr in its array.
 struct Controls {
   std::vector<OptionButton*> optShape;      // by shape
   std::vector<OptionButton*> optCalculate;  // by calculation
@@ -48,12 +50,14 @@ struct Controls {
   QLineEdit* Box(calc::FieldRef field) const;
 };
 
-// Creates every control of the layout tables on the window, each named by its
-// objectName, in its place with its caption, font and colours, and each text
-// box the buddy of the label its row names. All are visible except those the
-// tables hide. A box that shows a field is left empty: its text is the
-// sheet's.
-Controls BuildControls(QWidget* window);
+// Creates the controls of the rows on the window, each under its container,
+// which is built already, named by its objectName, in its place with its
+// caption, font and colours, and each text box the buddy of the label its row
+// names. All are visible except those the tables hide. A box that shows a
+// field is left empty: its text is the sheet's. Keeps each in the controls,
+// and gives back those it made.
+std::vector<BuiltControl> BuildControls(QWidget* window, std::span<const ControlRow> rows,
+                                        Controls& controls);
 
 inline QString Indexed(const char* array, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);

@@ -5,6 +5,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/binding.h"
+#include "ui/deferred_parts.h"
 #include "ui/outer_size.h"
 
 namespace ui {
@@ -14,10 +15,12 @@ frmTarvel::frmTarvel(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setAutoFillBackground(true);
   InstallAccessibility();
-  controls_ = BuildControls(this);
-  tab_order_.Apply(controls_);
+  BuildControls(this, StartControls(), controls_);
   DescribeControls(controls_.all);
   binding_ = std::make_unique<SheetBinding>(sheet_, controls_);
+  tab_order_.Apply(controls_);
+  tab_order_.FocusFirst();
+  new DeferredParts(this, controls_, [this](std::span<const BuiltControl> part) { AddPart(part); });
   outer_size_ = new OuterSize(this);
   Connect();
   Load();
@@ -27,6 +30,12 @@ frmTarvel::frmTarvel(QWidget* parent) : QWidget(parent) {
 frmTarvel::~frmTarvel() = default;
 
 QSize frmTarvel::WantedOuterSize() const { return outer_size_->Wanted(); }
+
+void frmTarvel::AddPart(std::span<const BuiltControl> part) {
+  DescribeControls(part);
+  binding_->Bind(part);
+  tab_order_.Apply(controls_);
+}
 
 bool frmTarvel::focusNextPrevChild(bool next) {
   tab_order_.RefreshStops();

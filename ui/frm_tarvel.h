@@ -37,6 +37,9 @@ class frmTarvel : public QWidget {
  private:
   void Connect();
   void CentreOnScreen();
+  // Makes controls built when their part first came into view work as those
+  // built with the window do.
+  void AddPart(std::span<const BuiltControl> part);
 
   // The reactions.
   void Load();

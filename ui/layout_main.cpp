@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/layout_table.h"
@@ -12,19 +16,20 @@ constexpr char kPanelCaption[] = "Geometric Elements of Channel Sections";
 // formula panels lie on top of one another; one of each is shown at a time.
 constexpr ControlRow kMainArea[] = {
     {K::Frame, "Frame1", nullptr, 120, 90, 2775, 2685, "Channel Shape", 0, 78},
-    {K::PictureBox, "picShape(0)", nullptr, 3150, 150, 5385, 2685, ":/assets/rectangular.jpg", 0,
-     70, In(Slot::Sketch, 0)},
-    {K::PictureBox, "picShape(1)", nullptr, 3150, 150, 5385, 2685, ":/assets/triangular.jpg", 0, 26,
-     In(Slot::Sketch, 1)},
-    {K::PictureBox, "picShape(2)", nullptr, 3120, 120, 5385, 2685, ":/assets/trapezoidal.jpg", 0,
-     27, In(Slot::Sketch, 2)},
-    {K::PictureBox, "picShape(3)", nullptr, 3120, 120, 5385, 2685, ":/assets/circular.jpg", 0, 28,
-     In(Slot::Sketch, 3)},
-    {K::PictureBox, "picShape(4)", nullptr, 3150, 150, 5385, 2685, ":/assets/parabolic.jpg", 0, 29,
-     In(Slot::Sketch, 4)},
-    {K::PictureBox, "picShape(5)", nullptr, 3150, 210, 5325, 2685, ":/assets/irregular.jpg", 0, 30,
-     In(Slot::Sketch, 5)},
-    {K::Frame, "fraShape(5)", nullptr, 8760, 120, 3555, 2685, "", 0, 69, In(Slot::PointGrid)},
+    {K::PictureBox, "picShape(0)", nullptr, 3150, 150, 5385, 2685, ":/assets/rectangular.jpg",
+     kBuiltWhenShown, 70, In(Slot::Sketch, 0)},
+    {K::PictureBox, "picShape(1)", nullptr, 3150, 150, 5385, 2685, ":/assets/triangular.jpg",
+     kBuiltWhenShown, 26, In(Slot::Sketch, 1)},
+    {K::PictureBox, "picShape(2)", nullptr, 3120, 120, 5385, 2685, ":/assets/trapezoidal.jpg",
+     kBuiltWhenShown, 27, In(Slot::Sketch, 2)},
+    {K::PictureBox, "picShape(3)", nullptr, 3120, 120, 5385, 2685, ":/assets/circular.jpg",
+     kBuiltWhenShown, 28, In(Slot::Sketch, 3)},
+    {K::PictureBox, "picShape(4)", nullptr, 3150, 150, 5385, 2685, ":/assets/parabolic.jpg",
+     kBuiltWhenShown, 29, In(Slot::Sketch, 4)},
+    {K::PictureBox, "picShape(5)", nullptr, 3150, 210, 5325, 2685, ":/assets/irregular.jpg",
+     kBuiltWhenShown, 30, In(Slot::Sketch, 5)},
+    {K::Frame, "fraShape(5)", nullptr, 8760, 120, 3555, 2685, "", kBuiltWhenShown, 69,
+     In(Slot::PointGrid)},
     {K::PictureBox, "Picture2", nullptr, 8760, 3120, 3555, 2745, ":/assets/stream.jpg", 0, 85},
     {K::Frame, "Frame2", nullptr, 120, 2970, 2775, 2865, "Required Calculation", 0, 15},
     {K::Frame, "Frame3", nullptr, 3150, 2970, 4005, 2865, "", 0, 0},
@@ -34,16 +39,16 @@ constexpr ControlRow kMainArea[] = {
      In(Slot::QuitButton)},
     {K::CommandButton, "cmdCalculate", nullptr, 7230, 5280, 1305, 555, "Calculate", 0, 23,
      In(Slot::CalculateButton)},
-    {K::Frame, "fraFormulae(0)", nullptr, 120, 6000, 8415, 2295, kPanelCaption, 0, 112,
-     In(Slot::FormulaPanel, 0)},
-    {K::Frame, "fraFormulae(1)", nullptr, 120, 6000, 8415, 2295, kPanelCaption, 0, 121,
-     In(Slot::FormulaPanel, 1)},
-    {K::Frame, "fraFormulae(2)", nullptr, 120, 6000, 8415, 2295, kPanelCaption, 0, 131,
-     In(Slot::FormulaPanel, 2)},
-    {K::Frame, "fraFormulae(3)", nullptr, 120, 6000, 8415, 2295, kPanelCaption, 0, 140,
-     In(Slot::FormulaPanel, 3)},
-    {K::Frame, "fraFormulae(4)", nullptr, 120, 6000, 8415, 2295, kPanelCaption, 0, 148,
-     In(Slot::FormulaPanel, 4)},
+    {K::Frame, "fraFormulae(0)", nullptr, 120, 6000, 8415, 2295, kPanelCaption, kBuiltWhenShown,
+     112, In(Slot::FormulaPanel, 0)},
+    {K::Frame, "fraFormulae(1)", nullptr, 120, 6000, 8415, 2295, kPanelCaption, kBuiltWhenShown,
+     121, In(Slot::FormulaPanel, 1)},
+    {K::Frame, "fraFormulae(2)", nullptr, 120, 6000, 8415, 2295, kPanelCaption, kBuiltWhenShown,
+     131, In(Slot::FormulaPanel, 2)},
+    {K::Frame, "fraFormulae(3)", nullptr, 120, 6000, 8415, 2295, kPanelCaption, kBuiltWhenShown,
+     140, In(Slot::FormulaPanel, 3)},
+    {K::Frame, "fraFormulae(4)", nullptr, 120, 6000, 8415, 2295, kPanelCaption, kBuiltWhenShown,
+     148, In(Slot::FormulaPanel, 4)},
 
     // "Channel Shape": the option's index is the shape it selects.
     {K::OptionButton, "optShape(0)", "Frame1", 180, 360, 1245, 345, "Rectangular", 0, 79,
@@ -115,6 +120,43 @@ std::span<const ControlRow> AllControls() {
     return rows;
   }();
   return all;
+}
+
+namespace {
+
+// The rows held by each container built when shown, by the container's name,
+// and the rest.
+struct Parts {
+  std::vector<ControlRow> start;
+  std::map<std::string, std::vector<ControlRow>, std::less<>> held;
+};
+
+const Parts& PartsOfTheWindow() {
+  static const Parts parts = [] {
+    Parts p;
+    std::set<std::string, std::less<>> deferred;
+    for (const ControlRow& row : AllControls()) {
+      if ((row.flags & kBuiltWhenShown) != 0) deferred.insert(row.name);
+      if (row.container != nullptr && deferred.contains(row.container)) {
+        p.held[row.container].push_back(row);
+      } else {
+        p.start.push_back(row);
+      }
+    }
+    return p;
+  }();
+  return parts;
+}
+
+}  // namespace
+
+std::span<const ControlRow> StartControls() { return PartsOfTheWindow().start; }
+
+std::span<const ControlRow> ControlsHeldBy(const char* container) {
+  const auto& held = PartsOfTheWindow().held;
+  const auto part = held.find(std::string_view(container));
+  if (part == held.end()) return {};
+  return part->second;
 }
 
 }  // namespace ui

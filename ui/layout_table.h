@@ -27,6 +27,9 @@ enum ControlFlag : unsigned {
   kNoBorder = 1u << 4,        // a picture box drawn without its sunken border
   kCaptionCell = 1u << 5,     // a caption in the point grid: button-face background
   kCoordinateCell = 1u << 6,  // a point's coordinate: title-bar text background
+  // A container whose controls are built when it first comes into view, not
+  // with the window.
+  kBuiltWhenShown = 1u << 7,
 };
 
 // The controls the window's code works with, each kept in its own member of
@@ -93,5 +96,10 @@ std::span<const ControlRow> FormulaPanelControls();
 
 // Every control, containers before what they contain.
 std::span<const ControlRow> AllControls();
+// The controls the window is built with: all but those that a container built
+// when shown holds.
+std::span<const ControlRow> StartControls();
+// The controls that the container of that name holds.
+std::span<const ControlRow> ControlsHeldBy(const char* container);
 
 }  // namespace ui

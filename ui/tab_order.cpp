@@ -44,11 +44,14 @@ void TabOrder::Apply(const Controls& controls) {
     if (!chain_.empty()) QWidget::setTabOrder(chain_.back(), control);
     chain_.push_back(control);
   }
-  // The window opens with the focus at the start of the order. Left to
-  // itself, Qt would give it to the first stop after the window in its chain,
-  // which the chain's wrapping from last to first need not leave at the start.
-  if (!chain_.empty()) chain_.front()->setFocus(Qt::OtherFocusReason);
   RefreshStops();
+}
+
+void TabOrder::FocusFirst() const {
+  // Left to itself, Qt would give the focus to the first stop after the
+  // window in its chain, which the chain's wrapping from last to first need
+  // not leave at the start.
+  if (!chain_.empty()) chain_.front()->setFocus(Qt::OtherFocusReason);
 }
 
 bool TabOrder::InClientArea(const QWidget* control) const {

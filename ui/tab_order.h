@@ -17,8 +17,11 @@ class TabOrder {
  public:
   explicit TabOrder(QWidget* window) : window_(window) {}
 
-  // Chains the controls in the tables' order and puts the focus on the first.
+  // Chains the controls built so far in the tables' order, again whenever
+  // more are built.
   void Apply(const Controls& controls);
+  // Where the window opens with the focus: at the start of the order.
+  void FocusFirst() const;
   // Gives the Tab stops to the controls that are stops now. Tab moves the
   // focus along the chain to the next control that has one; the window asks
   // for this each time before it does.
