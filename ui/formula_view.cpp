@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QXmlStreamReader>
 #include <QtGlobal>
 
@@ -29,16 +30,42 @@ FormulaView::FormulaView(const QString& resource, QWidget* parent)
 
 FormulaView::~FormulaView() = default;
 
+namespace {
+
+// Reads and parses the formula; the renderer goes to `home`, the thread that
+// draws it. Touches nothing but its arguments, so it can run on another thread.
+std::unique_ptr<QSvgRenderer> ReadFormula(const QString& resource, QThread* home, QString* source) {
+  QFile file(resource);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray svg = file.readAll();
+  auto renderer = std::make_unique<QSvgRenderer>(svg);
+  renderer->moveToThread(home);
+  *source = TitleOf(svg);
+  return renderer;
+}
+
+}  // namespace
+
+void FormulaView::LoadAhead() {
+  if (renderer_ != nullptr || ahead_.valid()) return;
+  ahead_ = std::async(std::launch::async, [resource = resource_, home = thread()] {
+    Loaded loaded;
+    loaded.renderer = ReadFormula(resource, home, &loaded.source);
+    return loaded;
+  });
+}
+
 void FormulaView::Load() const {
   if (renderer_ != nullptr) return;
-  QFile file(resource_);
-  if (!file.open(QIODevice::ReadOnly)) {
-    qFatal("The formula %s cannot be read", qPrintable(resource_));
+  if (ahead_.valid()) {
+    Loaded loaded = ahead_.get();
+    renderer_ = std::move(loaded.renderer);
+    source_ = std::move(loaded.source);
+  } else {
+    renderer_ = ReadFormula(resource_, thread(), &source_);
   }
-  const QByteArray svg = file.readAll();
-  renderer_ = std::make_unique<QSvgRenderer>(svg);
+  if (renderer_ == nullptr) qFatal("The formula %s cannot be read", qPrintable(resource_));
   if (!renderer_->isValid()) qFatal("The formula %s is no picture", qPrintable(resource_));
-  source_ = TitleOf(svg);
 }
 
 QSize FormulaView::formulaSize() const {

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <future>
 #include <memory>
 
 class QSvgRenderer;
@@ -26,14 +27,22 @@ class FormulaView : public QWidget {
   QSize formulaSize() const;
   // The formula as written in TeX, which the file keeps as its title.
   QString source() const;
+  // Starts reading the formula on another thread, for a formula about to come
+  // into view: its first paint then waits only for what is not done by then.
+  void LoadAhead();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct Loaded {
+    std::unique_ptr<QSvgRenderer> renderer;
+    QString source;
+  };
   void Load() const;
 
   QString resource_;
+  mutable std::future<Loaded> ahead_;
   mutable std::unique_ptr<QSvgRenderer> renderer_;
   mutable QString source_;
 };

@@ -6,7 +6,9 @@
 #include "ui/accessibility.h"
 #include "ui/binding.h"
 #include "ui/deferred_parts.h"
+#include "ui/formula_view.h"
 #include "ui/outer_size.h"
+#include "ui/widgets.h"
 
 namespace ui {
 
@@ -25,6 +27,13 @@ frmTarvel::frmTarvel(QWidget* parent) : QWidget(parent) {
   Connect();
   Load();
   CentreOnScreen();
+  // The pictures and formulas in view are read on another core while the
+  // window is put on the screen and its other controls are drawn.
+  for (const BuiltControl& built : controls_.all) {
+    if (!built.widget->isVisibleTo(this)) continue;
+    if (auto* picture = qobject_cast<PictureBox*>(built.widget)) picture->DecodeAhead();
+    if (auto* formula = qobject_cast<FormulaView*>(built.widget)) formula->LoadAhead();
+  }
 }
 
 frmTarvel::~frmTarvel() = default;

@@ -74,16 +74,12 @@ QSize PictureBox::pictureSize() const {
   return file == resource_ ? size : size / 2;
 }
 
-const QPixmap& PictureBox::picture() const {
-  // The ratio can change when the window moves to another screen; the
-  // picture follows it.
-  const bool highDpi = devicePixelRatio() > 1.0;
-  const QSize shown = innerArea().size();
-  if (!picture_.isNull() && highDpi == pictureForHighDpi_ && shown == pictureShown_) {
-    return picture_;
-  }
-  const QString file = fileForScreen(highDpi);
-  const qreal ratio = file == resource_ ? 1.0 : 2.0;
+namespace {
+
+// The part of the picture in `file` that a box of `shown` pixels shows, or a
+// null image with the reader's reason in `error`. Touches nothing but its
+// arguments, so it can run on another thread.
+QImage DecodeShownPart(const QString& file, qreal ratio, QSize shown, QString* error) {
   QImageReader reader(file);
   // Loading a file by name does not look for its @2x file by itself, and the
   // reader takes the ratio 2 from an "@2x" name only unless the environment
@@ -95,10 +91,50 @@ const QPixmap& PictureBox::picture() const {
   if (!part.isEmpty() && part != whole) reader.setClipRect(part);
   QImage image = reader.read();
   if (image.isNull()) {
-    qFatal("The picture %s cannot be read: %s", qPrintable(file), qPrintable(reader.errorString()));
+    *error = reader.errorString();
+    return image;
   }
   image.setDevicePixelRatio(ratio);
-  picture_ = QPixmap::fromImage(std::move(image));
+  return image;
+}
+
+}  // namespace
+
+void PictureBox::DecodeAhead() {
+  if (ahead_.valid() || !picture_.isNull()) return;
+  aheadForHighDpi_ = devicePixelRatio() > 1.0;
+  aheadShown_ = innerArea().size();
+  const QString file = fileForScreen(aheadForHighDpi_);
+  const qreal ratio = file == resource_ ? 1.0 : 2.0;
+  ahead_ = std::async(std::launch::async, [file, ratio, shown = aheadShown_] {
+    Decoded decoded;
+    decoded.image = DecodeShownPart(file, ratio, shown, &decoded.error);
+    return decoded;
+  });
+}
+
+const QPixmap& PictureBox::picture() const {
+  // The ratio can change when the window moves to another screen; the
+  // picture follows it.
+  const bool highDpi = devicePixelRatio() > 1.0;
+  const QSize shown = innerArea().size();
+  if (!picture_.isNull() && highDpi == pictureForHighDpi_ && shown == pictureShown_) {
+    return picture_;
+  }
+  const QString file = fileForScreen(highDpi);
+  Decoded decoded;
+  if (ahead_.valid()) {
+    decoded = ahead_.get();
+    // Decoded for a size or screen the box no longer has.
+    if (highDpi != aheadForHighDpi_ || shown != aheadShown_) decoded = {};
+  }
+  if (decoded.image.isNull() && decoded.error.isEmpty()) {
+    decoded.image = DecodeShownPart(file, file == resource_ ? 1.0 : 2.0, shown, &decoded.error);
+  }
+  if (decoded.image.isNull()) {
+    qFatal("The picture %s cannot be read: %s", qPrintable(file), qPrintable(decoded.error));
+  }
+  picture_ = QPixmap::fromImage(std::move(decoded.image));
   pictureForHighDpi_ = highDpi;
   pictureShown_ = shown;
   return picture_;

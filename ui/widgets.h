@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <future>
 
 namespace ui {
 
@@ -42,6 +44,10 @@ class PictureBox : public QWidget {
   // boxes that stay hidden, most of the sketches, cost nothing, and a large
   // picture of which a corner shows costs only that corner.
   const QPixmap& picture() const;
+  // Starts decoding the part of the picture that the box will show, on
+  // another thread, for a box about to come into view: its first paint then
+  // waits only for what is not done by then.
+  void DecodeAhead();
   // The whole picture's size in the window's units, read from the file's
   // header without decoding it.
   QSize pictureSize() const;
@@ -55,7 +61,15 @@ class PictureBox : public QWidget {
   // The file drawn at the box's pixel ratio now: the @2x one where it exists.
   QString fileForScreen(bool highDpi) const;
 
+  struct Decoded {
+    QImage image;
+    QString error;
+  };
+
   QString resource_;
+  mutable std::future<Decoded> ahead_;
+  bool aheadForHighDpi_ = false;
+  QSize aheadShown_;
   mutable QPixmap picture_;
   mutable bool pictureForHighDpi_ = false;
   mutable QSize pictureShown_;
