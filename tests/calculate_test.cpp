@@ -89,8 +89,7 @@ TEST(Calculate, LeavesEveryFieldItDoesNotShowAsItWas) {
     sheet.SelectMode(mode);
     ASSERT_TRUE(Calculate(sheet).ok);
     int changed = 0;
-    for (FieldArray array : {FieldArray::Text1, FieldArray::txtDepth, FieldArray::txtWidth,
-                             FieldArray::Text2, FieldArray::txtX, FieldArray::txtY}) {
+    for (FieldArray array : kFieldArrays) {
       for (int i = IndexRangeOf(array).first; i <= IndexRangeOf(array).last; ++i) {
         const FieldRef f{array, i};
         if (sheet.Text(f) != untouched.Text(f) || sheet.State(f) != untouched.State(f)) {
