@@ -45,7 +45,7 @@ void BM_FindDepth(benchmark::State& state) {
       state.SkipWithError(outcome.message.c_str());
       break;
     }
-    trials = outcome.trials;
+    trials = outcome.trials();
     benchmark::DoNotOptimize(sheet.Depth);
   }
   state.counters["trials"] = trials;
@@ -60,7 +60,7 @@ void RunWorstCase(benchmark::State& state, const CalculatorSheet& start) {
   int trials = 0;
   for (auto _ : state) {
     CalculatorSheet sheet = start;
-    trials = Calculate(sheet).trials;
+    trials = Calculate(sheet).trials();
     benchmark::DoNotOptimize(sheet.Depth);
   }
   state.counters["trials"] = trials;

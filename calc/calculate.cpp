@@ -135,7 +135,6 @@ CalculationOutcome Calculate(CalculatorSheet& sheet, const CalculateOptions& opt
     outcome.message = std::move(description.message);
     outcome.culprit = description.culprit;
   }
-  if (outcome.search) outcome.trials = outcome.search->trials;
   return outcome;
 }
 

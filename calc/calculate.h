@@ -14,9 +14,10 @@ struct CalculationOutcome {
   StopReason reason = StopReason::None;  // the step that stopped it
   FaultKind fault = FaultKind::None;     // the arithmetic fault there, if any
   std::string message;                   // plain words for the user; empty when ok
-  int trials = 0;                        // trial depths tried by a depth search
   // How the depth search of modes 1 and 2 went, also when it stopped.
   std::optional<DepthSearchResult> search;
+  // Trial depths tried by a depth search; 0 for the other calculations.
+  int trials() const { return search ? search->trials : 0; }
   // The one field whose value stopped the calculation, which the window
   // selects once the user has read the message; none when the stop has no
   // single cause among the inputs.

@@ -45,7 +45,7 @@ TEST_P(TrialFaultTest, StopsAtTheTrialThatFaults) {
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.reason, c.reason);
   EXPECT_EQ(outcome.fault, c.fault);
-  EXPECT_EQ(outcome.trials, c.trials);
+  EXPECT_EQ(outcome.trials(), c.trials);
   // A fault ends no march: it stops the search where it is.
   if (outcome.search) {
     EXPECT_EQ(outcome.search->ending, std::nullopt);

@@ -70,7 +70,7 @@ TEST_P(RectangleDepthTest, FindsTheNormalDepth) {
   EXPECT_EQ(sheet.State(txtDepth(0)), FieldState::Result);
   EXPECT_EQ(sheet.State(Text1(5)), FieldState::Result);
   EXPECT_GT(*std::min_element(run.trial_depths.begin(), run.trial_depths.end()), 0.0);
-  EXPECT_LE(run.outcome.trials, 100);
+  EXPECT_LE(run.outcome.trials(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, RectangleDepthTest,
@@ -131,7 +131,7 @@ TEST(DepthSearch, FindsTheSteepDepthOfANaturalSection) {
                                {{Text1(3), "5"}, {Text1(4), "0.013"}, {Text1(6), "10"}});
   ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
   const double found = ParseNumber(sheet.Text(txtDepth(5)));
-  EXPECT_LE(run.outcome.trials, kMaxDepthTrials);
+  EXPECT_LE(run.outcome.trials(), kMaxDepthTrials);
   ASSERT_TRUE(run.outcome.search);
   EXPECT_EQ(run.outcome.search->upward_march, SearchEnding::DepthLimitReached);
   EXPECT_EQ(run.outcome.search->downward_march, SearchEnding::Found);
@@ -189,7 +189,7 @@ TEST(DepthSearch, ReportsTheLastCriticalTrialWhenItAlreadySatisfiesManning) {
   const SearchRun run = Search(sheet, Shape::Rectangular, Mode::DepthGivenDischarge,
                                {{Text1(4), FormatDouble(n).c_str()}});
   ASSERT_TRUE(run.outcome.ok) << run.outcome.message;
-  EXPECT_EQ(run.outcome.trials, 13);
+  EXPECT_EQ(run.outcome.trials(), 13);
   EXPECT_EQ(sheet.Text(txtDepth(0)), " 0.1261719");
   ASSERT_TRUE(run.outcome.search);
   EXPECT_EQ(run.outcome.search->upward_march, SearchEnding::Found);
@@ -202,13 +202,13 @@ TEST(DepthSearch, EndsOnTheLastTrialOfItsBudget) {
   CalculatorSheet enough = TypedSheet(Shape::Rectangular, Mode::DepthGivenDischarge, {});
   const CalculationOutcome found = Calculate(enough, {.trial_budget = 29});
   ASSERT_TRUE(found.ok) << found.message;
-  EXPECT_EQ(found.trials, 29);
+  EXPECT_EQ(found.trials(), 29);
   EXPECT_EQ(enough.Text(txtDepth(0)), " 0.3910156");
 
   CalculatorSheet one_short = TypedSheet(Shape::Rectangular, Mode::DepthGivenDischarge, {});
   const CalculationOutcome spent = Calculate(one_short, {.trial_budget = 28});
   EXPECT_EQ(spent.reason, StopReason::TrialBudgetSpent);
-  EXPECT_EQ(spent.trials, 28);
+  EXPECT_EQ(spent.trials(), 28);
   ASSERT_TRUE(spent.search);
   EXPECT_EQ(spent.search->critical_march, SearchEnding::Found);
   EXPECT_EQ(spent.search->upward_march, SearchEnding::TrialBudgetSpent);
@@ -245,7 +245,7 @@ TEST_P(NoDepthTest, StopsWithinTheLimitsAndRestoresTheFields) {
   EXPECT_FALSE(run.outcome.ok);
   EXPECT_EQ(run.outcome.reason, c.reason);
   EXPECT_NE(run.outcome.message.find(c.message), std::string::npos) << run.outcome.message;
-  EXPECT_EQ(run.outcome.trials, c.trials);
+  EXPECT_EQ(run.outcome.trials(), c.trials);
   ASSERT_TRUE(run.outcome.search);
   EXPECT_EQ(run.outcome.search->ending, c.ending);
   EXPECT_EQ(run.outcome.search->trials, c.trials);

@@ -70,7 +70,7 @@ TEST(DepthSearch, MarchesTheCriticalAndNormalTrialsToTheDigit) {
   expected.insert(expected.end(), normal.begin(), normal.end());
   expected.push_back(" 0.3910156");  // the normal depth, shown as the result
   EXPECT_EQ(depth.texts, expected);
-  EXPECT_EQ(outcome.trials, 29);
+  EXPECT_EQ(outcome.trials(), 29);
   // The normal march ends through its smallest step, the last trial undone.
   ASSERT_TRUE(outcome.search);
   EXPECT_EQ(outcome.search->ending, SearchEnding::Found);
@@ -136,7 +136,7 @@ TEST(DepthSearch, KeepsEveryTrialOnTheParabolaTyped) {
   const CalculationOutcome outcome = Calculate(sheet);
   ASSERT_TRUE(outcome.ok) << outcome.message;
   EXPECT_EQ(sheet.ParabolaK, 16.0f);
-  ASSERT_EQ(recorder.trials.size(), static_cast<size_t>(outcome.trials));
+  ASSERT_EQ(recorder.trials.size(), static_cast<size_t>(outcome.trials()));
   for (const auto& trial : recorder.trials) {
     const double expected = std::sqrt(16.0 * ParseNumber(trial.depth));
     EXPECT_NEAR(ParseNumber(trial.width), expected, 1e-6 * expected) << trial.depth;
@@ -155,7 +155,7 @@ TEST(DepthSearch, LeavesTheDiameterOfTheLastTrialInThePipe) {
     WidthFollowingRecorder recorder(sheet, Shape::Circular);
     const CalculationOutcome outcome = Calculate(sheet);
     ASSERT_TRUE(outcome.ok) << outcome.message;
-    ASSERT_EQ(recorder.trials.size(), static_cast<size_t>(outcome.trials));
+    ASSERT_EQ(recorder.trials.size(), static_cast<size_t>(outcome.trials()));
     const double diameter = ParseNumber(sheet.Text(txtWidth(3)));
     EXPECT_EQ(sheet.Text(txtWidth(3)), recorder.trials.back().width);
     EXPECT_NEAR(diameter, ParseNumber(recorder.trials.back().depth) / 0.938, 1e-6 * diameter);
@@ -174,7 +174,7 @@ TEST(DepthSearch, WorksOnEveryShape) {
       CalculatorSheet sheet;
       const CalculationOutcome outcome = Search(sheet, shape, mode, {}).outcome;
       ASSERT_TRUE(outcome.ok) << i << ": " << outcome.message;
-      EXPECT_GT(outcome.trials, 10);
+      EXPECT_GT(outcome.trials(), 10);
       EXPECT_EQ(sheet.State(txtDepth(i)), FieldState::Result);
       EXPECT_EQ(sheet.State(Text1(0)), FieldState::Result);
       EXPECT_GT(ParseNumber(sheet.Text(txtDepth(i))), 0.0);

@@ -62,6 +62,8 @@ QString PictureBox::fileForScreen(bool highDpi) const {
   return resource_;
 }
 
+qreal PictureBox::RatioOf(const QString& file) const { return file == resource_ ? 1.0 : 2.0; }
+
 QRect PictureBox::innerArea() const {
   const int b = borderWidth();
   return rect().adjusted(b, b, -b, -b);
@@ -105,7 +107,7 @@ void PictureBox::DecodeAhead() {
   aheadForHighDpi_ = devicePixelRatio() > 1.0;
   aheadShown_ = innerArea().size();
   const QString file = fileForScreen(aheadForHighDpi_);
-  const qreal ratio = file == resource_ ? 1.0 : 2.0;
+  const qreal ratio = RatioOf(file);
   ahead_ = std::async(std::launch::async, [file, ratio, shown = aheadShown_] {
     Decoded decoded;
     decoded.image = DecodeShownPart(file, ratio, shown, &decoded.error);
@@ -129,7 +131,7 @@ const QPixmap& PictureBox::picture() const {
     if (highDpi != aheadForHighDpi_ || shown != aheadShown_) decoded = {};
   }
   if (decoded.image.isNull() && decoded.error.isEmpty()) {
-    decoded.image = DecodeShownPart(file, file == resource_ ? 1.0 : 2.0, shown, &decoded.error);
+    decoded.image = DecodeShownPart(file, RatioOf(file), shown, &decoded.error);
   }
   if (decoded.image.isNull()) {
     qFatal("The picture %s cannot be read: %s", qPrintable(file), qPrintable(decoded.error));

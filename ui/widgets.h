@@ -60,6 +60,8 @@ class PictureBox : public QWidget {
   QRect innerArea() const;
   // The file drawn at the box's pixel ratio now: the @2x one where it exists.
   QString fileForScreen(bool highDpi) const;
+  // The pixels a unit of the window that `file` has: 2 for an @2x file.
+  qreal RatioOf(const QString& file) const;
 
   struct Decoded {
     QImage image;
