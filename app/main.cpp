@@ -1,6 +1,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QThread>
 #include <thread>
 
 #include "ui/frm_tarvel.h"
@@ -10,15 +12,23 @@
 // The program takes no command line: the toolkit is given the program's name
 // alone, so that no argument can change how the window looks or behaves.
 int main(int, char** argv) {
-  // Reading the desktop's font configuration is about a quarter of the work
-  // before the window's first frame, and the toolkit's connection to the
-  // display another tenth: the two run side by side, on two cores where
-  // there are two, and the window's fonts are looked up once both are done.
-  std::thread font_configuration([] { FcInit(); });
+  // The toolkit takes the first thread that asks for its thread data as the
+  // program's main thread: this one asks before any other thread can.
+  QThread::currentThread();
+  // Three slow starts run side by side, on two cores where there are two:
+  // the toolkit's connection to the display here, and on another thread the
+  // desktop's font configuration, then the session bus connection through
+  // which the first caption asks whether assistive technology is listening.
+  // That question would otherwise wait for the bus in the middle of building
+  // the window.
+  std::thread early_starts([] {
+    FcInit();
+    QDBusConnection::sessionBus();
+  });
   int argc = 1;
   char* args[] = {argv[0], nullptr};
   QApplication app(argc, args);
-  font_configuration.join();
+  early_starts.join();
   ui::ApplyLook(app);
   ui::frmTarvel window;
   ui::ApplyIdentity(app, window);

@@ -27,13 +27,7 @@ frmTarvel::frmTarvel(QWidget* parent) : QWidget(parent) {
   Connect();
   Load();
   CentreOnScreen();
-  // The pictures and formulas in view are read on another core while the
-  // window is put on the screen and its other controls are drawn.
-  for (const BuiltControl& built : controls_.all) {
-    if (!built.widget->isVisibleTo(this)) continue;
-    if (auto* picture = qobject_cast<PictureBox*>(built.widget)) picture->DecodeAhead();
-    if (auto* formula = qobject_cast<FormulaView*>(built.widget)) formula->LoadAhead();
-  }
+  ReadAhead(controls_.all);
 }
 
 frmTarvel::~frmTarvel() = default;
@@ -44,6 +38,18 @@ void frmTarvel::AddPart(std::span<const BuiltControl> part) {
   DescribeControls(part);
   binding_->Bind(part);
   tab_order_.Apply(controls_);
+  ReadAhead(part);
+}
+
+void frmTarvel::ReadAhead(std::span<const BuiltControl> controls) const {
+  // The pictures and formulas in view are read on other cores while the
+  // window is put on the screen and its other controls are drawn: a part
+  // comes into view just before it is first drawn.
+  for (const BuiltControl& built : controls) {
+    if (!built.widget->isVisibleTo(this)) continue;
+    if (auto* picture = qobject_cast<PictureBox*>(built.widget)) picture->DecodeAhead();
+    if (auto* formula = qobject_cast<FormulaView*>(built.widget)) formula->LoadAhead();
+  }
 }
 
 bool frmTarvel::focusNextPrevChild(bool next) {

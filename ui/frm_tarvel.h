@@ -40,6 +40,9 @@ class frmTarvel : public QWidget {
   // Makes controls built when their part first came into view work as those
   // built with the window do.
   void AddPart(std::span<const BuiltControl> part);
+  // Starts reading the pictures and formulas among these controls that are
+  // in view, each on a thread of its own.
+  void ReadAhead(std::span<const BuiltControl> controls) const;
 
   // The reactions.
   void Load();
