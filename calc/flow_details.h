@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/field.h"
+
+// The flow details: every quantity an engineer checks after a calculation,
+// solved in double precision from what the calculation is given. They are a
+// pure function of a FlowCase; the details window, the command-line tool and
+// the tests all call ComputeFlowDetails.
+namespace calc {
+
+// How the pipe of a calculation that finds the depth (modes 1 and 2) is taken.
+enum class PipeSizing {
+  // Sized as the window's search sizes it: the diameter D whose depth 0.938 D
+  // (the depth of greatest discharge) carries the given velocity or discharge.
+  DepthOfGreatestDischarge,
+  // The diameter given: the normal depth is found in that pipe.
+  DiameterGiven,
+};
+
+// Everything the details read, as numbers: the Given fields of the selected
+// calculation and the dimensions of the shape. Fields the calculation does
+// not use are 0 and are never read.
+struct FlowCase {
+  ChannelShape shape = ChannelShape::Rectangular;
+  CalculationMode mode = CalculationMode::VelocityAndDischarge;
+  double depth = 0;       // ft; given in modes 0 and 3 to 6
+  double width = 0;       // ft: bottom width, diameter, or the parabola's top width
+  double side_slope = 0;  // horizontal per vertical
+  // The parabola is fixed by its top width `width` at this depth (ft), as
+  // K = T^2 / y; in the window it is the depth typed, in every mode.
+  double parabola_depth = 0;
+  double slope_percent = 0;
+  double manning_n = 0;
+  double velocity = 0;   // ft/s
+  double discharge = 0;  // cu ft/s
+  // The irregular section's surveyed points, left bank to right bank (ft).
+  std::array<double, 7> point_x{};
+  std::array<double, 7> point_y{};
+  PipeSizing pipe_sizing = PipeSizing::DepthOfGreatestDischarge;
+
+  friend bool operator==(const FlowCase&, const FlowCase&) = default;
+};
+
+// One quantity of the details: its value, or why it has none, in words.
+struct Detail {
+  std::optional<double> value;
+  std::string reason;  // empty when there is a value
+
+  static Detail Of(double v) { return {v, {}}; }
+  static Detail Missing(std::string why) { return {std::nullopt, std::move(why)}; }
+};
+
+enum class Regime { Subcritical, Supercritical };
+enum class SlopeClass { Mild, Critical, Steep, Horizontal, Adverse };
+
+// The pipe's own details.
+struct PipeDetails {
+  Detail full_flow_discharge;  // cu ft/s
+  Detail full_flow_velocity;   // ft/s
+  Detail depth_ratio;          // y / D; 1 when the pipe flows full
+  Detail flow_ratio;           // Q / Q_full
+  Detail greatest_discharge;   // cu ft/s
+  Detail greatest_discharge_depth;
+  Detail greatest_velocity;  // ft/s
+  Detail greatest_velocity_depth;
+  // The other depth that carries the same discharge (or velocity) when it
+  // lies between the full-flow value and the greatest; the depth reported is
+  // the lower one.
+  Detail second_depth;
+  bool flows_full = false;  // at or above the crown: pressure flow, no free surface
+};
+
+// The window's depth search set against the exact normal depth.
+struct SearchComparison {
+  std::optional<double> window_depth;  // ft, as the window shows it
+  std::optional<double> exact_depth;   // ft
+  std::optional<double> difference;    // window - exact, ft
+  // Plain words: the difference, a warning with both depths when they differ
+  // by more than 0.002 ft, the window's stop message, or "Calculate to compare".
+  std::string words;
+};
+
+struct FlowDetails {
+  // The section at the depth of the details.
+  Detail depth;  // ft
+  Detail area;   // ft^2
+  Detail wetted_perimeter;
+  Detail hydraulic_radius;
+  Detail top_width;
+  Detail hydraulic_depth;  // A / T
+  // The flow.
+  Detail velocity;       // ft/s
+  Detail discharge;      // cu ft/s
+  Detail slope_percent;  // given, or solved in modes 3 and 4
+  Detail manning_n;      // given, or solved in modes 5 and 6
+  Detail velocity_head;  // V^2 / 2g, ft
+  Detail specific_energy;
+  Detail froude_number;  // V / sqrt(g D)
+  std::optional<Regime> regime;
+  std::optional<bool> near_critical;
+  // The critical state for the discharge.
+  Detail critical_depth;
+  Detail critical_velocity;
+  Detail critical_slope_percent;
+  Detail normal_depth;
+  std::optional<SlopeClass> slope_class;
+  Detail shear_average;  // gamma R S, lb/ft^2
+  Detail shear_maximum;  // gamma y S: the bed maximum of a wide channel, an upper bound otherwise
+  Detail conveyance;     // (1.49 / n) A R^(2/3), cu ft/s
+  // The diameter the details use: the one given, or the pipe sized in modes 1 and 2.
+  Detail diameter;
+  std::optional<PipeDetails> pipe;  // circular sections only
+  std::optional<SearchComparison> comparison;
+  // Every reason and remark in plain words, each once: the assumed walls
+  // above a bank, other roots, two pipe depths, an unreliable critical depth,
+  // and the tolerance of a solve where it is not on the depth.
+  std::vector<std::string> notes;
+};
+
+// What the window's last Calculate found, for the comparison.
+struct WindowSearch {
+  bool ok = true;
+  std::string stop_message;  // when it stopped
+  float depth = 0;           // the depth it shows (modes 1 and 2)
+  float diameter = 0;        // the pipe it sized (circular, modes 1 and 2)
+  float last_step = 0;       // the step of the march that found the depth
+};
+
+// The details of one case. Never throws: anything that cannot be computed is
+// a Detail with a reason.
+FlowDetails ComputeFlowDetails(const FlowCase& flow_case,
+                               const std::optional<WindowSearch>& window = std::nullopt);
+
+// One line of the details as every output shows it, in a fixed order: the
+// one table of keys, captions and units.
+struct DetailLine {
+  std::string_view key;      // "froude_number": the JSON key and CSV column
+  std::string_view caption;  // "Froude number"
+  std::string_view unit;     // "ft", "cu ft/s", ...; empty for a pure number
+  std::optional<double> number;
+  std::optional<std::string> text;  // a word value: regime, slope class, true/false
+  std::string reason;               // when neither number nor text is there
+};
+std::vector<DetailLine> DetailLines(const FlowDetails& details);
+
+}  // namespace calc
