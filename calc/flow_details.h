@@ -137,16 +137,28 @@ struct WindowSearch {
 FlowDetails ComputeFlowDetails(const FlowCase& flow_case,
                                const std::optional<WindowSearch>& window = std::nullopt);
 
-// One line of the details as every output shows it, in a fixed order: the
-// one table of keys, captions and units.
+// One line of the details as every output shows it: the one table of keys,
+// captions and units.
 struct DetailLine {
   std::string_view key;      // "froude_number": the JSON key and CSV column
   std::string_view caption;  // "Froude number"
-  std::string_view unit;     // "ft", "cu ft/s", ...; empty for a pure number
+  std::string_view unit;  // "ft", "ft²", "ft/s", "cu ft/s", "%", "lb/ft²"; empty for a pure number
   std::optional<double> number;
-  std::optional<std::string> text;  // a word value: regime, slope class, true/false
+  std::optional<std::string> text;  // a word value: regime, slope class, "true"/"false"
   std::string reason;               // when neither number nor text is there
+  // False for a line of another shape (the pipe's lines of an open channel);
+  // every output still has the key, empty or null.
+  bool applies = true;
 };
+// Every line, always the same keys in the same order, whatever the shape:
+// depth, area, wetted_perimeter, hydraulic_radius, top_width,
+// hydraulic_depth, velocity, discharge, slope, n, froude_number, regime,
+// near_critical, velocity_head, specific_energy, critical_depth,
+// critical_velocity, critical_slope, normal_depth, slope_class,
+// shear_stress_average, shear_stress_maximum, conveyance, diameter, then the
+// pipe's full_flow_discharge, full_flow_velocity, depth_ratio, flow_ratio,
+// greatest_discharge, greatest_discharge_depth, greatest_velocity,
+// greatest_velocity_depth and second_depth. The notes are FlowDetails::notes.
 std::vector<DetailLine> DetailLines(const FlowDetails& details);
 
 }  // namespace calc
