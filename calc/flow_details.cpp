@@ -425,19 +425,19 @@ void DetailsBuilder::Pipe() {
 
 void DetailsBuilder::IrregularWalls() {
   if (!d_.depth.value) return;
-  double lowest = c_.point_y.front();
-  for (double y : c_.point_y) lowest = std::fmin(lowest, y);
-  const double surface = lowest + *d_.depth.value;
+  const BankElevations banks = IrregularBankElevations(c_);
+  const double lowest = c_.point_y.front() - banks.left;
   const struct {
-    const char* bank;
+    const char* name;
     int point;
-  } banks[] = {{"left", 1}, {"right", 7}};
-  for (const auto& bank : banks) {
-    const double top = c_.point_y[static_cast<std::size_t>(bank.point - 1)];
-    if (surface > top) {
-      Note("The water surface, at elevation " + DetailNumber(surface) + " ft, is above the " +
-           bank.bank + " bank (point " + std::to_string(bank.point) + ", elevation " +
-           DetailNumber(top) + " ft): the section assumes a vertical wall above it.");
+    double height;  // above the lowest point
+  } each[] = {{"left", 1, banks.left}, {"right", 7, banks.right}};
+  for (const auto& bank : each) {
+    if (*d_.depth.value > bank.height) {
+      Note("The water surface, at elevation " + DetailNumber(lowest + *d_.depth.value) +
+           " ft, is above the " + bank.name + " bank (point " + std::to_string(bank.point) +
+           ", elevation " + DetailNumber(lowest + bank.height) +
+           " ft): the section assumes a vertical wall above it.");
     }
   }
 }
@@ -460,7 +460,10 @@ void DetailsBuilder::Notes() {
 FlowDetails DetailsBuilder::Build() {
   ReadInputs();
   const bool pipe = c_.shape == ChannelShape::Circular;
-  if (auto fault = SectionFault(c_)) {
+  // A pipe the details size has no diameter of its own to check.
+  const bool sized =
+      pipe && calculation_.FindsDepth() && c_.pipe_sizing == PipeSizing::DepthOfGreatestDischarge;
+  if (auto fault = sized ? std::nullopt : SectionFault(c_)) {
     d_.depth = Detail::Missing(Words(StopReason::DetailInput, *fault, "section"));
     if (pipe) d_.diameter = d_.depth;
   } else if (calculation_.depth_given || (pipe && c_.pipe_sizing == PipeSizing::DiameterGiven)) {
@@ -499,7 +502,6 @@ FlowDetails DetailsBuilder::Build() {
   if (pipe) Pipe();
   if (c_.shape == ChannelShape::Irregular) IrregularWalls();
   if (window_ && (!window_->ok || calculation_.FindsDepth())) {
-    const bool sized = pipe && c_.pipe_sizing == PipeSizing::DepthOfGreatestDischarge;
     d_.comparison = CompareWithWindow(*window_, normal_roots_, why_no_depth_,
                                       sized ? d_.diameter.value : std::nullopt);
   }
