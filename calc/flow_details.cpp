@@ -61,7 +61,9 @@ class DetailsBuilder {
  private:
   std::string Words(StopReason step, FaultyOperand fault, const std::string& quantity,
                     double bound = 0) const {
-    return DescribeStop(DetailStop(step, fault, quantity, bound), c_).message;
+    // The quantity as it begins a sentence.
+    const std::string subject = quantity.starts_with("Manning") ? quantity : "The " + quantity;
+    return DescribeStop(DetailStop(step, fault, subject, bound), c_).message;
   }
   Detail Input(double value, Operand operand) const;
   // The value `compute` gives when every detail in `needs` has one.

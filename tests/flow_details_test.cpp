@@ -386,5 +386,320 @@ TEST(IrregularDetails, WaterAboveABankStandsAgainstAnAssumedWall) {
       << testing::PrintToString(d.notes);
 }
 
+// --- Reasons, where an input leaves a value without one. ---
+
+struct ReasonCase {
+  const char* name;
+  FlowCase flow_case;
+  const Detail FlowDetails::*missing;  // a detail the input leaves without a value
+  const char* reason;                  // its reason, which the notes hold once
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
+
+class ReasonTest : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(ReasonTest, NamesTheQuantityAndTheInput) {
+  const ReasonCase& c = GetParam();
+  const FlowDetails d = ComputeFlowDetails(c.flow_case);
+  const Detail& missing = d.*c.missing;
+  EXPECT_FALSE(missing.value);
+  EXPECT_EQ(missing.reason, c.reason);
+  EXPECT_EQ(d.notes, std::vector<std::string>{c.reason});
+}
+
+// A case of `shape` at a typed depth of 1 ft, with one input changed.
+template <typename Change>
+FlowCase TypedCase(Shape shape, Mode mode, Change change) {
+  FlowCase c = Channel(shape, 4, 2);
+  c.mode = mode;
+  c.depth = 1;
+  c.velocity = 2;
+  c.discharge = 10;
+  c.point_x = {0, 1, 2, 3, 4, 5, 6};
+  c.point_y = {3, 2, 1, 0, 1, 2, 3};
+  change(c);
+  return c;
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ReasonTest,
+    testing::Values(
+        ReasonCase{"n_of_0",
+                   TypedCase(Shape::Rectangular, Mode::VelocityAndDischarge,
+                             [](FlowCase& c) { c.manning_n = 0; }),
+                   &FlowDetails::velocity, "The velocity cannot be computed: Manning's n is 0."},
+        ReasonCase{"n_below_0",
+                   TypedCase(Shape::Trapezoidal, Mode::DepthGivenDischarge,
+                             [](FlowCase& c) { c.manning_n = -0.01; }),
+                   &FlowDetails::depth,
+                   "The normal depth cannot be computed: Manning's n is below 0."},
+        ReasonCase{"n_not_a_number",
+                   TypedCase(Shape::Rectangular, Mode::SlopeGivenVelocity,
+                             [](FlowCase& c) { c.manning_n = kNaN; }),
+                   &FlowDetails::slope_percent,
+                   "The slope cannot be computed: Manning's n is not a number."},
+        ReasonCase{"slope_of_0_for_n",
+                   TypedCase(Shape::Rectangular, Mode::ManningNGivenDischarge,
+                             [](FlowCase& c) { c.slope_percent = 0; }),
+                   &FlowDetails::manning_n,
+                   "Manning's n cannot be computed: the channel slope is 0."},
+        ReasonCase{"slope_below_0",
+                   TypedCase(Shape::Triangular, Mode::DepthGivenVelocity,
+                             [](FlowCase& c) { c.slope_percent = -0.1; }),
+                   &FlowDetails::depth,
+                   "The normal depth cannot be computed: the channel slope is below 0."},
+        ReasonCase{"depth_of_0",
+                   TypedCase(Shape::Rectangular, Mode::VelocityAndDischarge,
+                             [](FlowCase& c) { c.depth = 0; }),
+                   &FlowDetails::area, "The section cannot be computed: the depth is 0."},
+        ReasonCase{"depth_below_0",
+                   TypedCase(Shape::Parabolic, Mode::SlopeGivenDischarge,
+                             [](FlowCase& c) { c.depth = -1; }),
+                   &FlowDetails::froude_number,
+                   "The section cannot be computed: the depth is below 0."},
+        ReasonCase{"side_slope_below_0",
+                   TypedCase(Shape::Trapezoidal, Mode::VelocityAndDischarge,
+                             [](FlowCase& c) { c.side_slope = -1; }),
+                   &FlowDetails::top_width,
+                   "The section cannot be computed: the side slope is below 0."},
+        ReasonCase{"triangle_of_side_slope_0",
+                   TypedCase(Shape::Triangular, Mode::VelocityAndDischarge,
+                             [](FlowCase& c) { c.side_slope = 0; }),
+                   &FlowDetails::area,
+                   "The section cannot be computed: the side slope is 0, so the triangle has no "
+                   "width."},
+        ReasonCase{"diameter_of_0",
+                   TypedCase(Shape::Circular, Mode::VelocityAndDischarge,
+                             [](FlowCase& c) { c.width = 0; }),
+                   &FlowDetails::diameter, "The section cannot be computed: the diameter is 0."},
+        ReasonCase{"parabola_of_depth_0",
+                   TypedCase(Shape::Parabolic, Mode::DepthGivenDischarge,
+                             [](FlowCase& c) { c.parabola_depth = 0; }),
+                   &FlowDetails::depth,
+                   "The section cannot be computed: the parabola is fixed by the top width at the "
+                   "depth typed, and that depth is 0."},
+        ReasonCase{"points_out_of_order",
+                   TypedCase(Shape::Irregular, Mode::VelocityAndDischarge,
+                             [](FlowCase& c) { c.point_x = {0, 1, 3, 2, 4, 5, 6}; }),
+                   &FlowDetails::area,
+                   "The section cannot be computed: the surveyed distances do not run from the "
+                   "left bank to the right bank (each must be at least the one before it)."},
+        ReasonCase{"points_all_at_one_elevation",
+                   TypedCase(Shape::Irregular, Mode::DepthGivenDischarge,
+                             [](FlowCase& c) { c.point_y = {1, 1, 1, 1, 1, 1, 1}; }),
+                   &FlowDetails::depth,
+                   "The section cannot be computed: the surveyed points all lie at one "
+                   "elevation, so the section holds no water."},
+        ReasonCase{"discharge_of_0",
+                   TypedCase(Shape::Rectangular, Mode::DepthGivenDischarge,
+                             [](FlowCase& c) { c.discharge = 0; }),
+                   &FlowDetails::critical_depth,
+                   "The normal depth cannot be computed: the discharge is 0."},
+        ReasonCase{"velocity_of_0",
+                   TypedCase(Shape::Trapezoidal, Mode::SlopeGivenVelocity,
+                             [](FlowCase& c) { c.velocity = 0; }),
+                   &FlowDetails::slope_percent, "The slope cannot be computed: the velocity is 0."},
+        ReasonCase{"width_too_large",
+                   TypedCase(Shape::Rectangular, Mode::VelocityAndDischarge,
+                             [](FlowCase& c) { c.width = kInf; }),
+                   &FlowDetails::discharge,
+                   "The section cannot be computed: the bottom width is too large to calculate "
+                   "with."},
+        ReasonCase{"discharge_above_the_pipes_greatest",
+                   TypedCase(Shape::Circular, Mode::DepthGivenDischarge,
+                             [](FlowCase& c) {
+                               c.manning_n = 0.013;
+                               c.width = 3;
+                               c.pipe_sizing = PipeSizing::DiameterGiven;
+                               c.discharge = 1000;
+                             }),
+                   &FlowDetails::depth,
+                   "No free-surface depth carries a discharge of 1000 cu ft/s in this pipe: the "
+                   "pipe surcharges, since the greatest discharge it carries with a free surface "
+                   "is 22.74974 cu ft/s (check the discharge, the diameter, the slope and "
+                   "Manning's n)."},
+        ReasonCase{"velocity_beyond_what_a_rectangle_approaches",
+                   TypedCase(Shape::Rectangular, Mode::DepthGivenVelocity,
+                             [](FlowCase& c) { c.velocity = 100; }),
+                   &FlowDetails::depth,
+                   "No depth carries a velocity of 100 ft/s in this channel: the velocity is "
+                   "likely too high for the slope and Manning's n of a channel this wide."}));
+
+// --- The window's search beside the exact answer. ---
+
+// What the window's Calculate finds for the same inputs, typed.
+WindowSearch WindowFinds(Shape shape, Mode mode, const std::vector<Typed>& typed) {
+  CalculatorSheet sheet = TypedSheet(shape, mode, typed);
+  const CalculationOutcome outcome = Calculate(sheet);
+  WindowSearch window{.ok = outcome.ok, .stop_message = outcome.message};
+  if (outcome.search) {
+    window.depth = outcome.search->depth;
+    window.last_step = outcome.search->last_step;
+    window.diameter = static_cast<float>(sheet.ReadNumber(txtWidth(shape)));
+  }
+  return window;
+}
+
+TEST(SearchComparison, FlatVelocityLeavesTheWindowFarFromTheExactDepth) {
+  const WindowSearch window = WindowFinds(Shape::Rectangular, Mode::DepthGivenVelocity,
+                                          {{txtWidth(0), "0.54252"},
+                                           {kSlope, "0.02714"},
+                                           {kManningN, "0.08729"},
+                                           {kVelocity, "0.11767"}});
+  ASSERT_TRUE(window.ok);
+  EXPECT_NEAR(window.depth, 109.05, 0.001);
+  FlowCase c = Channel(Shape::Rectangular, 0.54252, 0);
+  c.mode = Mode::DepthGivenVelocity;
+  c.slope_percent = 0.02714;
+  c.manning_n = 0.08729;
+  c.velocity = 0.11767;
+  const FlowDetails d = ComputeFlowDetails(c, window);
+  ASSERT_TRUE(d.comparison);
+  EXPECT_NEAR(*d.comparison->exact_depth, 126.9, 0.05);
+  EXPECT_EQ(*d.comparison->window_depth, window.depth);
+  EXPECT_EQ(*d.comparison->difference, window.depth - *d.comparison->exact_depth);
+  EXPECT_EQ(d.comparison->words,
+            "The window's depth differs from the exact normal depth: 109.0495 ft against the exact "
+            "126.9247 ft, 17.87515 ft apart.");
+}
+
+TEST(SearchComparison, AgreesOrTellsTheStop) {
+  FlowCase c = GivenDischarge(Channel(Shape::Trapezoidal, 4, 2), 10);
+  const WindowSearch agrees =
+      WindowFinds(Shape::Trapezoidal, Mode::DepthGivenDischarge, {{kDischarge, "10"}});
+  const FlowDetails d = ComputeFlowDetails(c, agrees);
+  EXPECT_LE(std::fabs(*d.comparison->difference), 0.002);
+  EXPECT_NE(d.comparison->words.find("agrees with the exact normal depth to within 0.002 ft"),
+            std::string::npos)
+      << d.comparison->words;
+
+  c.discharge = 0;
+  const WindowSearch stopped =
+      WindowFinds(Shape::Trapezoidal, Mode::DepthGivenDischarge, {{kDischarge, "0"}});
+  ASSERT_FALSE(stopped.ok);
+  EXPECT_EQ(ComputeFlowDetails(c, stopped).comparison->words, stopped.stop_message);
+  // Without a Calculate to compare there is no comparison.
+  EXPECT_FALSE(ComputeFlowDetails(c).comparison);
+}
+
+TEST(SearchComparison, SizedPipeComparesDiameterAndDepth) {
+  FlowCase c = GivenDischarge(Pipe(0), 10);
+  c.pipe_sizing = PipeSizing::DepthOfGreatestDischarge;
+  c.manning_n = 0.035;
+  const WindowSearch window =
+      WindowFinds(Shape::Circular, Mode::DepthGivenDischarge, {{kDischarge, "10"}});
+  const FlowDetails d = ComputeFlowDetails(c, window);
+  ASSERT_TRUE(d.comparison && d.comparison->exact_diameter);
+  EXPECT_NEAR(*d.comparison->exact_diameter, Value(d.diameter), 0);
+  EXPECT_NEAR(*d.comparison->window_diameter, window.diameter, 0);
+  EXPECT_NEAR(*d.comparison->exact_depth / *d.comparison->exact_diameter, 0.938, 1e-12);
+  EXPECT_NE(d.comparison->words.find("The window sizes a pipe of"), std::string::npos);
+}
+
+TEST(SearchComparison, SurveyedSectionComparesWithTheRootTheMarchClosedIn) {
+  // The window's march climbs from the critical depth and closes in on the
+  // root above the berm; the lowest exact root lies below it.
+  FlowCase c = GivenDischarge(BermChannel(), 11);
+  std::vector<Typed> typed = {{kDischarge, "11"}};
+  for (int k = 1; k <= 7; ++k) {
+    static const char* const x[] = {"0", "1", "30", "31", "33", "34", "35"};
+    static const char* const y[] = {"6", "3", "3", "0", "0", "3", "6"};
+    typed.push_back({txtX(k), x[k - 1]});
+    typed.push_back({txtY(k), y[k - 1]});
+  }
+  const WindowSearch window = WindowFinds(Shape::Irregular, Mode::DepthGivenDischarge, typed);
+  ASSERT_TRUE(window.ok) << window.stop_message;
+  const FlowDetails d = ComputeFlowDetails(c, window);
+  ASSERT_TRUE(d.comparison && d.comparison->exact_depth);
+  EXPECT_LE(std::fabs(*d.comparison->exact_depth - window.depth), 2 * window.last_step + 0.002)
+      << d.comparison->words;
+  EXPECT_NEAR(Value(d.depth), 2.7495, 0.0001);  // the details still show the lowest
+}
+
+// --- Whatever the inputs, an answer: a value or a reason on every line. ---
+
+TEST(FlowDetails, EveryLineHasAValueOrAReasonWhateverTheInputs) {
+  const double awkward[] = {kNaN, kInf, -kInf, 1e38, -1, 0, 1e-38};
+  for (int shape = 0; shape < kShapeCount; ++shape) {
+    for (int mode = 0; mode < kModeCount; ++mode) {
+      for (double value : awkward) {
+        for (double FlowCase::*field :
+             {&FlowCase::depth, &FlowCase::width, &FlowCase::side_slope, &FlowCase::parabola_depth,
+              &FlowCase::slope_percent, &FlowCase::manning_n, &FlowCase::velocity,
+              &FlowCase::discharge}) {
+          FlowCase c = TypedCase(static_cast<Shape>(shape), static_cast<Mode>(mode),
+                                 [&](FlowCase& changed) { changed.*field = value; });
+          c.point_y[3] = field == &FlowCase::width ? value : 0;
+          const FlowDetails d = ComputeFlowDetails(c);
+          for (const DetailLine& line : DetailLines(d)) {
+            if (!line.applies) continue;
+            EXPECT_TRUE(line.number || line.text || !line.reason.empty())
+                << line.key << " shape " << shape << " mode " << mode << " value " << value;
+            if (line.number) {
+              EXPECT_TRUE(std::isfinite(*line.number)) << line.key;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(DetailLines, EveryShapeHasEveryKeyInOneOrder) {
+  const std::vector<std::string_view> keys = {"depth",
+                                              "area",
+                                              "wetted_perimeter",
+                                              "hydraulic_radius",
+                                              "top_width",
+                                              "hydraulic_depth",
+                                              "velocity",
+                                              "discharge",
+                                              "slope",
+                                              "n",
+                                              "froude_number",
+                                              "regime",
+                                              "near_critical",
+                                              "velocity_head",
+                                              "specific_energy",
+                                              "critical_depth",
+                                              "critical_velocity",
+                                              "critical_slope",
+                                              "normal_depth",
+                                              "slope_class",
+                                              "shear_stress_average",
+                                              "shear_stress_maximum",
+                                              "conveyance",
+                                              "diameter",
+                                              "full_flow_discharge",
+                                              "full_flow_velocity",
+                                              "depth_ratio",
+                                              "flow_ratio",
+                                              "greatest_discharge",
+                                              "greatest_discharge_depth",
+                                              "greatest_velocity",
+                                              "greatest_velocity_depth",
+                                              "second_depth"};
+  const std::size_t first_pipe_line = 23;  // "diameter"
+  for (const FlowCase& c :
+       {GivenDischarge(Channel(Shape::Trapezoidal, 4, 2), 10), GivenDischarge(Pipe(3), 10)}) {
+    const bool pipe = c.shape == Shape::Circular;
+    const std::vector<DetailLine> lines = DetailLines(ComputeFlowDetails(c));
+    ASSERT_EQ(lines.size(), keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      EXPECT_EQ(lines[k].key, keys[k]);
+      EXPECT_EQ(lines[k].applies, pipe || k < first_pipe_line) << keys[k];
+    }
+    EXPECT_EQ(lines[11].text, "subcritical");
+    EXPECT_EQ(lines[12].text, "false");
+    EXPECT_EQ(lines[19].text, "mild");
+    EXPECT_EQ(lines[1].unit, "ft²");
+    EXPECT_EQ(lines[20].unit, "lb/ft²");
+  }
+}
+
 }  // namespace
 }  // namespace calc
