@@ -25,9 +25,6 @@ namespace {
 // A critical depth this near the crown is where the pipe's surface is too
 // narrow for the critical state to mean much.
 constexpr double kUnreliableCriticalRatio = 0.95;
-// A flow this near the pipe's greatest has its depth known only to about
-// the square root of the precision.
-constexpr double kNearGreatest = 1e-6;
 
 constexpr const char* kNoFreeSurface =
     "is not defined: the pipe flows full (pressure flow), so there is no free surface.";
@@ -190,14 +187,15 @@ Detail DetailsBuilder::PipeDepth(NormalTarget target) {
   if (!depths.lower) {
     return Detail::Missing(Words(StopReason::NoNormalDepth, {}, "normal depth"));
   }
-  if (depths.at_greatest) {
+  if (depths.near_greatest) {
+    // A smooth peak: a share e of the flow below it moves the depth by about
+    // the root of e.
     Note("The " + std::string(by_discharge_ ? "discharge" : "velocity") +
-         " is at the greatest this pipe carries with a free surface, where it hardly changes "
-         "with the depth: the depth is solved to the flow, within " +
+         " is within a millionth of the greatest this pipe carries with a free surface, where "
+         "it hardly changes with the depth: the depth is solved to the flow, within " +
          DetailNumber(*flow_in_.value * kResidualTolerance) +
          (by_discharge_ ? " cu ft/s" : " ft/s") +
-         ", and is known only to about 1e-8 of the "
-         "diameter.");
+         ", and is known only to about a thousandth of the diameter at the worst.");
   }
   normal_roots_ = {*depths.lower};
   return Detail::Of(*depths.lower);

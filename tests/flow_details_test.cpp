@@ -112,6 +112,8 @@ FlowCase ChowTrapezoid() {
   return c;
 }
 
+constexpr double kFeetPerMetre = 1 / 0.3048;
+
 FlowCase BookConverted(FlowCase c, double book_n) {
   c.manning_n = BookN(book_n);
   return c;
@@ -125,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                     WorkedExample{"the_same_trapezoid_with_1_486",
                                   BookConverted(ChowTrapezoid(), 0.025 * 1.486 / 1.49), 3.36, 2.15,
                                   0.005},
+                    // A metric book's rectangle 3 m wide carrying 10 m^3/s, g = 9.81 m/s^2:
+                    // y_c = 1.04 m. In feet, with Q' = Q sqrt(32.2 / g_book).
+                    WorkedExample{"metric_rectangle_of_a_book_with_g_9_81",
+                                  GivenDischarge(Channel(Shape::Rectangular, 3 * kFeetPerMetre, 0),
+                                                 10 * std::pow(kFeetPerMetre, 3) *
+                                                     std::sqrt(32.2 / (9.81 * kFeetPerMetre))),
+                                  0, 1.04 * kFeetPerMetre, 0.005 * kFeetPerMetre},
                     // The critical depth of a rectangle, (q^2 / g)^(1/3): 10 cu ft/s per ft.
                     WorkedExample{"rectangle_of_10_cfs_per_ft",
                                   GivenDischarge(Channel(Shape::Rectangular, 10, 0), 100), 0,
@@ -308,6 +317,19 @@ TEST(PipeDetails, DischargeBetweenFullAndGreatestHasTwoDepths) {
   const FlowDetails one = ComputeFlowDetails(GivenDischarge(c, q_full * 0.9));
   EXPECT_FALSE(one.pipe->second_depth.value);
   EXPECT_FALSE(HasNote(one, "second depth"));
+}
+
+TEST(PipeDetails, AtTheGreatestDischargeTheToleranceIsOnTheDischarge) {
+  FlowCase c = Pipe(3);
+  c.depth = 1;
+  const PipeDetails limits = *ComputeFlowDetails(c).pipe;
+  for (double share : {1.0, 1 + 1e-12}) {
+    const FlowDetails d =
+        ComputeFlowDetails(GivenDischarge(c, Value(limits.greatest_discharge) * share));
+    // The depth of a smooth peak is known to about the root of the precision.
+    EXPECT_NEAR(Value(d.depth), Value(limits.greatest_discharge_depth), 1e-6);
+    EXPECT_TRUE(HasNote(d, "the depth is solved to the flow, within")) << share;
+  }
 }
 
 TEST(PipeDetails, AboveTheGreatestThePipeSurcharges) {
