@@ -266,6 +266,16 @@ TEST(FlowDetails, NearCriticalBandAndHorizontalAndAdverseSlopes) {
     c.velocity = b.froude * critical_velocity;
     EXPECT_EQ(ComputeFlowDetails(c).near_critical, b.near) << b.froude;
   }
+  // Exactly critical: no regime, a critical slope class, and a note.
+  c.velocity = critical_velocity;
+  const FlowDetails critical = ComputeFlowDetails(c);
+  ASSERT_EQ(Value(critical.froude_number), 1.0);
+  EXPECT_FALSE(critical.regime.has_value());
+  EXPECT_EQ(critical.slope_class, SlopeClass::Critical);
+  EXPECT_TRUE(HasNote(critical, "The Froude number is exactly 1"));
+  EXPECT_EQ(critical.near_critical, true);
+
+  c.velocity = critical_velocity / 2;
   for (const auto& [slope, expected] :
        {std::pair{0.0, SlopeClass::Horizontal}, std::pair{-0.1, SlopeClass::Adverse}}) {
     c.slope_percent = slope;
