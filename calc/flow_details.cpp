@@ -466,8 +466,8 @@ FlowDetails DetailsBuilder::Build() {
   if (auto fault = sized ? std::nullopt : SectionFault(c_)) {
     d_.depth = Detail::Missing(Words(StopReason::DetailInput, *fault, "section"));
     if (pipe) d_.diameter = d_.depth;
-  } else if (calculation_.depth_given || (pipe && c_.pipe_sizing == PipeSizing::DiameterGiven)) {
-    if (pipe) d_.diameter = Detail::Of(c_.width);
+  } else if (pipe && !sized) {
+    d_.diameter = Detail::Of(c_.width);
   }
   if (d_.depth.reason.empty()) {
     if (calculation_.depth_given) {
@@ -481,14 +481,14 @@ FlowDetails DetailsBuilder::Build() {
       d_.depth = SolveDepth();
       why_no_depth_ = d_.depth.reason;
     }
-    if (pipe && !d_.diameter.value && d_.diameter.reason.empty()) d_.diameter = d_.depth;
+    // A pipe not sized has no diameter either.
+    if (sized && !d_.depth.value) d_.diameter = d_.depth;
   }
   if (pipe && d_.depth.value && d_.diameter.value && *d_.depth.value >= *d_.diameter.value) {
     full_ = true;
     if (*d_.depth.value > *d_.diameter.value) {
       Note("The depth, " + DetailNumber(*d_.depth.value) +
-           " ft, is above the crown: the pipe "
-           "flows full (pressure flow).");
+           " ft, is above the crown: the pipe flows full (pressure flow).");
     } else {
       Note("The depth is at the crown: the pipe flows full (pressure flow).");
     }
