@@ -1,0 +1,153 @@
+#include "cli/report_formats.h"
+
+#include <algorithm>
+
+#include "cli/csv_reader.h"
+#include "cli/strict_number.h"
+
+namespace manning_flow {
+namespace {
+
+// The characters a terminal shows for a UTF-8 text: one per code point.
+std::size_t ShownWidth(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// The value of a line as a text: its number or its word; empty when it has none.
+std::string ValueText(const calc::DetailLine& line) {
+  if (line.number) return WriteNumber(*line.number);
+  if (line.text) return *line.text;
+  return {};
+}
+
+bool IsTruthWord(const std::string& text) { return text == "true" || text == "false"; }
+
+}  // namespace
+
+std::string TextReport(const CaseReport& report) {
+  std::size_t caption_width = 0;
+  for (const calc::DetailLine& line : report.lines) {
+    if (line.applies) caption_width = std::max(caption_width, ShownWidth(line.caption));
+  }
+  std::string out;
+  std::vector<std::string_view> shown_reasons;
+  for (const calc::DetailLine& line : report.lines) {
+    if (!line.applies) continue;
+    out += line.caption;
+    out.append(caption_width + 2 - ShownWidth(line.caption), ' ');
+    const std::string value = ValueText(line);
+    if (!value.empty()) {
+      out += value;
+      if (!line.unit.empty()) {
+        out += ' ';
+        out += line.unit;
+      }
+    } else {
+      out += line.reason.empty() ? "none" : line.reason;
+      shown_reasons.push_back(line.reason);
+    }
+    out += '\n';
+  }
+  bool heading = false;
+  for (const std::string& note : report.notes) {
+    const bool shown = std::any_of(shown_reasons.begin(), shown_reasons.end(), [&](auto reason) {
+      return !reason.empty() && note.ends_with(": " + std::string(reason));
+    });
+    if (shown) continue;
+    if (!heading) {
+      out += "Notes\n";
+      heading = true;
+    }
+    out += "  " + note + '\n';
+  }
+  return out;
+}
+
+std::string JsonString(std::string_view text) {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (byte < 0x20) {
+          out += "\\u00";
+          out += kHex[byte >> 4];
+          out += kHex[byte & 0x0F];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::string JsonReport(const CaseReport& report, std::string_view indent) {
+  const std::string inner = std::string(indent) + "  ";
+  std::string out = "{\n";
+  for (const calc::DetailLine& line : report.lines) {
+    out += inner + JsonString(line.key) + ": ";
+    if (line.number) {
+      out += WriteNumber(*line.number);
+    } else if (line.text) {
+      out += IsTruthWord(*line.text) ? *line.text : JsonString(*line.text);
+    } else {
+      out += "null";
+    }
+    out += ",\n";
+  }
+  out += inner + "\"notes\": [";
+  for (std::size_t i = 0; i < report.notes.size(); ++i) {
+    out += i == 0 ? "\n" : ",\n";
+    out += inner + "  " + JsonString(report.notes[i]);
+  }
+  if (!report.notes.empty()) out += "\n" + inner;
+  out += "]\n" + std::string(indent) + "}";
+  return out;
+}
+
+std::string CsvHeader() {
+  std::string out;
+  for (const calc::DetailLine& line : EmptyLines()) {
+    out += line.key;
+    out += ',';
+  }
+  out += "notes\r\n";
+  return out;
+}
+
+std::string CsvReport(const CaseReport& report) {
+  std::string out;
+  for (const calc::DetailLine& line : report.lines) {
+    out += CsvCell(ValueText(line));
+    out += ',';
+  }
+  std::string notes;
+  for (std::size_t i = 0; i < report.notes.size(); ++i) {
+    if (i > 0) notes += "; ";
+    notes += report.notes[i];
+  }
+  out += CsvCell(notes);
+  out += "\r\n";
+  return out;
+}
+
+}  // namespace manning_flow
