@@ -122,6 +122,11 @@ std::string ParseErrorWords(const CLI::App& app, const CLI::ParseError& error) {
     for (const CLI::Option* option : app.get_options()) {
       if (option->count() > 1) return option->get_name() + " is given more than once";
     }
+    // "--depth: 1 required FT missing": an option last on the line, without its value.
+    const std::string words = error.what();
+    if (words.starts_with("--") && words.ends_with(" missing")) {
+      return words.substr(0, words.find(':')) + " has no value";
+    }
   }
   if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
     for (const std::string& extra : app.remaining()) {
