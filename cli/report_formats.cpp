@@ -27,16 +27,20 @@ bool IsTruthWord(const std::string& text) { return text == "true" || text == "fa
 }  // namespace
 
 std::string TextReport(const CaseReport& report) {
+  // The values line up after the captions, but a long caption does not push
+  // every value to the far right: it is followed by two blanks.
+  constexpr std::size_t kLongestAligned = 24;
   std::size_t caption_width = 0;
   for (const calc::DetailLine& line : report.lines) {
-    if (line.applies) caption_width = std::max(caption_width, ShownWidth(line.caption));
+    const std::size_t width = ShownWidth(line.caption);
+    if (line.applies && width <= kLongestAligned) caption_width = std::max(caption_width, width);
   }
   std::string out;
   std::vector<std::string_view> shown_reasons;
   for (const calc::DetailLine& line : report.lines) {
     if (!line.applies) continue;
     out += line.caption;
-    out.append(caption_width + 2 - ShownWidth(line.caption), ' ');
+    out.append(caption_width + 2 - std::min(caption_width, ShownWidth(line.caption)), ' ');
     const std::string value = ValueText(line);
     if (!value.empty()) {
       out += value;

@@ -6,8 +6,8 @@
 #   $ ARGS        a run of manning-flow with ARGS, read as by the shell, so
 #                 quotes, "< file" and "| head" work; it runs in an empty
 #                 scratch folder, and $CASES is the transcript's folder
-#   % COMMAND     a shell command, its output kept as it is (to make an input
-#                 or show an --output file)
+#   % COMMAND     a shell command, to make an input or show an --output
+#                 file, its output shown as a run's
 #   | TEXT        a line the run wrote to standard output ("\r" shown as <CR>)
 #   ! TEXT        a line it wrote to standard error
 #   [STATUS]      its exit status
@@ -55,7 +55,9 @@ while IFS= read -r line || [ -n "$line" ]; do
       ;;
     '% '*)
       echo "$line"
-      (cd "$work/run" && eval "${line#% }") 2>&1 | sed -e 's/\r$/<CR>/'
+      (cd "$work/run" && eval "${line#% }") >"$work/stdout" 2>"$work/stderr" </dev/null
+      show '|' "$work/stdout"
+      show '!' "$work/stderr"
       ;;
     '|'* | '!'* | '['*) ;;
     *) echo "$line" ;;
