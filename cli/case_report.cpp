@@ -49,24 +49,11 @@ CaseReport ReportCase(const calc::FlowCase& flow_case) {
     }
   }
 
-  // The reasons of missing values, each once, after the captions it covers:
-  // "Froude number, critical depth: no free surface ...". A reason the
-  // details already note as it is is not repeated.
-  std::vector<std::pair<std::string, std::string>> reasons;  // reason, captions
+  // The reason of every value that has none, each once: most are among the
+  // details' notes already.
   for (const calc::DetailLine& line : report.lines) {
-    if (!line.applies || HasValue(line) || line.reason.empty()) continue;
-    if (std::find(details.notes.begin(), details.notes.end(), line.reason) != details.notes.end()) {
-      continue;
-    }
-    auto same = std::find_if(reasons.begin(), reasons.end(),
-                             [&](const auto& entry) { return entry.first == line.reason; });
-    if (same == reasons.end()) {
-      reasons.emplace_back(line.reason, std::string(line.caption));
-    } else {
-      same->second += ", " + std::string(line.caption);
-    }
+    if (line.applies && !HasValue(line) && !line.reason.empty()) AddOnce(report.notes, line.reason);
   }
-  for (auto& [reason, captions] : reasons) AddOnce(report.notes, captions + ": " + reason);
 
   const std::string_view unknown = UnknownKey(flow_case.mode);
   for (const calc::DetailLine& line : report.lines) {

@@ -11,8 +11,8 @@ namespace manning_flow {
 
 struct CaseReport {
   std::vector<calc::DetailLine> lines;
-  // The details' notes, then the reason of every value that has none, after
-  // the captions of the values it stands for.
+  // The details' notes, then the reason of every value that has none that
+  // they do not already give.
   std::vector<std::string> notes;
   // True when the unknown of the case has a value. A case that is solved may
   // still have notes: remarks such as another depth, or values that do not

@@ -36,7 +36,6 @@ std::string TextReport(const CaseReport& report) {
     if (line.applies && width <= kLongestAligned) caption_width = std::max(caption_width, width);
   }
   std::string out;
-  std::vector<std::string_view> shown_reasons;
   for (const calc::DetailLine& line : report.lines) {
     if (!line.applies) continue;
     out += line.caption;
@@ -49,22 +48,18 @@ std::string TextReport(const CaseReport& report) {
         out += line.unit;
       }
     } else {
-      out += line.reason.empty() ? "none" : line.reason;
-      shown_reasons.push_back(line.reason);
+      // A value that does not exist points to its reason among the notes.
+      out += "none";
+      const auto note = std::find(report.notes.begin(), report.notes.end(), line.reason);
+      if (note != report.notes.end()) {
+        out += " [" + std::to_string(note - report.notes.begin() + 1) + "]";
+      }
     }
     out += '\n';
   }
-  bool heading = false;
-  for (const std::string& note : report.notes) {
-    const bool shown = std::any_of(shown_reasons.begin(), shown_reasons.end(), [&](auto reason) {
-      return !reason.empty() && note.ends_with(": " + std::string(reason));
-    });
-    if (shown) continue;
-    if (!heading) {
-      out += "Notes\n";
-      heading = true;
-    }
-    out += "  " + note + '\n';
+  if (!report.notes.empty()) out += "Notes\n";
+  for (std::size_t i = 0; i < report.notes.size(); ++i) {
+    out += "  [" + std::to_string(i + 1) + "] " + report.notes[i] + '\n';
   }
   return out;
 }

@@ -11,8 +11,9 @@ namespace manning_flow {
 
 enum class Format { Text, Json, Csv };
 
-// "caption  value unit" lines of the values that apply, a value that does not
-// exist replaced by its reason, then the notes not already shown.
+// "caption  value unit" lines of the values that apply, then the notes,
+// numbered; a value that does not exist reads "none [k]", k the number of its
+// reason among the notes.
 std::string TextReport(const CaseReport& report);
 
 // One JSON object, a key a line: every key, null where there is no value (the
