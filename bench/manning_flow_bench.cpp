@@ -31,7 +31,7 @@ std::string BatchFile() {
   const char* const kRowsOfShapes[] = {
       "rectangular,10,,,,,,0.1,0.013,%s,,",
       "trapezoidal,10,2,,,,,0.1,0.013,,,%s0",
-      "triangular,,1.5,,,,,0.5,0.02,%s,4,",
+      "triangular,,1.5,,,,,,0.02,%s,4,",
       "circular,,,3,,,,0.2,0.013,%s,,",
       "circular,,,,,,,0.2,0.013,,,%s",
       "circular,,,4,,,,0.2,0.013,,,%s",
