@@ -20,6 +20,8 @@ fail() {
 icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
   bin/manning
+  bin/manning-flow
+  share/man/man1/manning-flow.1.gz
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
@@ -33,6 +35,21 @@ diff <(printf '%s\n' "${expected[@]}" | sort) \
   <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
   fail "the installed files differ from the expected ones (< expected, > installed)"
 [ -x "$prefix/bin/manning" ] || fail "bin/manning is not executable"
+[ -x "$prefix/bin/manning-flow" ] || fail "bin/manning-flow is not executable"
+
+# The command-line tool runs from where it is installed, links no toolkit,
+# and its manual page reads as one.
+if [ -x "$prefix/bin/manning-flow" ]; then
+  "$prefix/bin/manning-flow" --version | grep -q '^manning-flow ' ||
+    fail "bin/manning-flow --version does not name it"
+  if readelf -d "$prefix/bin/manning-flow" | grep -q 'NEEDED.*libQt'; then
+    fail "bin/manning-flow links Qt"
+  fi
+fi
+man_page="$prefix/share/man/man1/manning-flow.1.gz"
+if [ -f "$man_page" ] && ! man --warnings -l "$man_page" 2>&1 >/dev/null | { ! grep .; }; then
+  fail "man reports problems in the manual page of manning-flow"
+fi
 
 for size in "${icon_sizes[@]}"; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
@@ -54,9 +71,11 @@ if [ -f "$desktop" ]; then
   [ "$(sed -n 's/^Exec=//p' "$desktop")" = manning ] || fail "the desktop entry does not run manning"
 fi
 
-if readelf -d "$prefix/bin/manning" | grep -E 'RPATH|RUNPATH'; then
-  fail "the installed program carries a run path"
-fi
+for program in manning manning-flow; do
+  if readelf -d "$prefix/bin/$program" | grep -E 'RPATH|RUNPATH'; then
+    fail "the installed $program carries a run path"
+  fi
+done
 
 # The metainfo together with the desktop entry and icons it refers to.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"

@@ -29,7 +29,8 @@ for package in qt6-qpa-plugins fonts-liberation2 libqt6widgets6 libqt6svg6 libc6
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/manning "./usr/share/applications/$id.desktop" \
+for path in ./usr/bin/manning ./usr/bin/manning-flow ./usr/share/man/man1/manning-flow.1.gz \
+  "./usr/share/applications/$id.desktop" \
   "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/48x48/apps/$id.png"; do
   grep -qxF "$path" <<<"$contents" || fail "the package has no $path"
 done

@@ -1,0 +1,283 @@
+#include "cli/case_options.h"
+
+#include <vector>
+
+#include "cli/strict_number.h"
+#include "cli/user_text.h"
+
+namespace manning_flow {
+namespace {
+
+using calc::CalculationMode;
+using calc::ChannelShape;
+
+constexpr std::size_t kPointCount = 7;
+
+struct ShapeName {
+  std::string_view name;
+  ChannelShape shape;
+};
+constexpr std::array<ShapeName, 6> kShapeNames = {{
+    {"rectangular", ChannelShape::Rectangular},
+    {"triangular", ChannelShape::Triangular},
+    {"trapezoidal", ChannelShape::Trapezoidal},
+    {"circular", ChannelShape::Circular},
+    {"parabolic", ChannelShape::Parabolic},
+    {"irregular", ChannelShape::Irregular},
+}};
+
+// The dimensions each shape takes. --top-width-depth is left out: it may be
+// omitted when --depth is given, and is checked on its own.
+std::vector<CaseOption> DimensionsOf(ChannelShape shape) {
+  switch (shape) {
+    case ChannelShape::Rectangular:
+      return {CaseOption::Width};
+    case ChannelShape::Triangular:
+      return {CaseOption::SideSlope};
+    case ChannelShape::Trapezoidal:
+      return {CaseOption::Width, CaseOption::SideSlope};
+    case ChannelShape::Circular:
+      return {CaseOption::Diameter};
+    case ChannelShape::Parabolic:
+      return {CaseOption::TopWidth};
+    case ChannelShape::Irregular:
+      return {CaseOption::Points};
+  }
+  return {};
+}
+
+bool Uses(ChannelShape shape, CaseOption option) {
+  if (option == CaseOption::TopWidthDepth) return shape == ChannelShape::Parabolic;
+  for (CaseOption used : DimensionsOf(shape)) {
+    if (used == option) return true;
+  }
+  return false;
+}
+
+class CaseReader {
+ public:
+  CaseReader(const CaseTexts& texts, OptionSpelling spelling)
+      : texts_(texts), spelling_(spelling) {}
+
+  std::variant<calc::FlowCase, CaseError> Read() {
+    try {
+      return ReadOrThrow();
+    } catch (CaseError& error) {
+      return std::move(error);
+    }
+  }
+
+ private:
+  calc::FlowCase ReadOrThrow() {
+    calc::FlowCase flow_case;
+    flow_case.shape = ReadShape();
+    for (std::size_t i = 0; i < kCaseOptionCount; ++i) {
+      const auto option = static_cast<CaseOption>(i);
+      if (option >= CaseOption::Width && option <= CaseOption::Points && Given(option) &&
+          !Uses(flow_case.shape, option)) {
+        throw CaseError{Name(option) + " is not used by a " + ShapeWord(flow_case.shape) +
+                        " section"};
+      }
+    }
+    flow_case.mode = ReadMode();
+    const bool finds_depth = flow_case.mode == CalculationMode::DepthGivenVelocity ||
+                             flow_case.mode == CalculationMode::DepthGivenDischarge;
+    const bool sized_pipe =
+        flow_case.shape == ChannelShape::Circular && finds_depth && !Given(CaseOption::Diameter);
+    for (CaseOption option : DimensionsOf(flow_case.shape)) {
+      if (!Given(option) && !sized_pipe) {
+        throw CaseError{Name(option) + " is missing: a " + ShapeWord(flow_case.shape) +
+                        " section needs it"};
+      }
+    }
+
+    if (Given(CaseOption::Depth)) flow_case.depth = Number(CaseOption::Depth);
+    if (Given(CaseOption::Slope)) flow_case.slope_percent = Number(CaseOption::Slope);
+    if (Given(CaseOption::ManningN)) flow_case.manning_n = Positive(CaseOption::ManningN);
+    if (Given(CaseOption::Velocity)) flow_case.velocity = Number(CaseOption::Velocity);
+    if (Given(CaseOption::Discharge)) flow_case.discharge = Number(CaseOption::Discharge);
+
+    switch (flow_case.shape) {
+      case ChannelShape::Rectangular:
+        flow_case.width = Positive(CaseOption::Width);
+        break;
+      case ChannelShape::Triangular:
+        flow_case.side_slope = Number(CaseOption::SideSlope);
+        break;
+      case ChannelShape::Trapezoidal:
+        flow_case.width = Positive(CaseOption::Width);
+        flow_case.side_slope = Number(CaseOption::SideSlope);
+        break;
+      case ChannelShape::Circular:
+        if (Given(CaseOption::Diameter)) {
+          flow_case.width = Positive(CaseOption::Diameter);
+          flow_case.pipe_sizing = calc::PipeSizing::DiameterGiven;
+        } else {
+          // The sized pipe's diameter is solved, never read; the details still
+          // check a circular section's width before they size it, as the
+          // window's diameter field always holds one, so it is 1 ft here.
+          flow_case.width = 1;
+        }
+        break;
+      case ChannelShape::Parabolic:
+        flow_case.width = Positive(CaseOption::TopWidth);
+        flow_case.parabola_depth = ReadParabolaDepth();
+        break;
+      case ChannelShape::Irregular:
+        ReadPoints(flow_case);
+        break;
+    }
+    return flow_case;
+  }
+
+  ChannelShape ReadShape() const {
+    if (!Given(CaseOption::Shape)) throw CaseError{Name(CaseOption::Shape) + " is missing"};
+    const std::string& text = *texts_[Index(CaseOption::Shape)];
+    for (const ShapeName& shape : kShapeNames) {
+      if (text == shape.name) return shape.shape;
+    }
+    throw CaseError{Name(CaseOption::Shape) + ": " + QuoteUserText(text) +
+                    " is no shape; it is one of rectangular, triangular, trapezoidal, "
+                    "circular, parabolic or irregular"};
+  }
+
+  // The one unknown among depth, slope, n and flow decides the calculation.
+  CalculationMode ReadMode() const {
+    const bool velocity = Given(CaseOption::Velocity);
+    const bool discharge = Given(CaseOption::Discharge);
+    if (velocity && discharge) {
+      throw CaseError{Name(CaseOption::Velocity) + " and " + Name(CaseOption::Discharge) +
+                      " are both given; give one of them"};
+    }
+    const bool flow = velocity || discharge;
+    std::vector<std::string> unknowns;
+    if (!Given(CaseOption::Depth)) unknowns.push_back(Name(CaseOption::Depth));
+    if (!Given(CaseOption::Slope)) unknowns.push_back(Name(CaseOption::Slope));
+    if (!Given(CaseOption::ManningN)) unknowns.push_back(Name(CaseOption::ManningN));
+    if (!flow)
+      unknowns.push_back(Name(CaseOption::Velocity) + " or " + Name(CaseOption::Discharge));
+    if (unknowns.empty()) {
+      throw CaseError{"nothing is left to solve: " + Name(CaseOption::Depth) + ", " +
+                      Name(CaseOption::Slope) + ", " + Name(CaseOption::ManningN) +
+                      " and the flow are all given; leave out the one to solve for"};
+    }
+    if (unknowns.size() > 1) {
+      std::string list;
+      for (std::size_t i = 0; i < unknowns.size(); ++i) {
+        list += i == 0 ? "" : (i + 1 == unknowns.size() ? " and " : ", ");
+        list += unknowns[i];
+      }
+      throw CaseError{"more than one unknown: " + list +
+                      " are missing; give all but the one to solve for"};
+    }
+    if (!flow) return CalculationMode::VelocityAndDischarge;
+    if (!Given(CaseOption::Depth)) {
+      return velocity ? CalculationMode::DepthGivenVelocity : CalculationMode::DepthGivenDischarge;
+    }
+    if (!Given(CaseOption::Slope)) {
+      return velocity ? CalculationMode::SlopeGivenVelocity : CalculationMode::SlopeGivenDischarge;
+    }
+    return velocity ? CalculationMode::ManningNGivenVelocity
+                    : CalculationMode::ManningNGivenDischarge;
+  }
+
+  double ReadParabolaDepth() const {
+    if (Given(CaseOption::TopWidthDepth)) return Positive(CaseOption::TopWidthDepth);
+    if (Given(CaseOption::Depth)) return Number(CaseOption::Depth);
+    throw CaseError{Name(CaseOption::TopWidthDepth) + " is missing: without " +
+                    Name(CaseOption::Depth) + " the parabola needs the depth at which its top " +
+                    "width is " + Name(CaseOption::TopWidth)};
+  }
+
+  // "x1,y1 x2,y2 ... x7,y7", from the left bank to the right bank.
+  void ReadPoints(calc::FlowCase& flow_case) const {
+    const std::string& text = *texts_[Index(CaseOption::Points)];
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (;;) {
+      at = text.find_first_not_of(" \t", at);
+      if (at == std::string::npos) break;
+      const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
+      const std::string_view point = std::string_view(text).substr(at, end - at);
+      at = end;
+      if (count == kPointCount) throw PointCountError(count + 1, true);
+      const std::size_t comma = point.find(',');
+      if (comma == std::string_view::npos) {
+        throw CaseError{Name(CaseOption::Points) + ": point " + std::to_string(count + 1) + ", " +
+                        QuoteUserText(point) + ", is not \"distance,elevation\""};
+      }
+      flow_case.point_x[count] = PointNumber(point.substr(0, comma), count, "distance");
+      flow_case.point_y[count] = PointNumber(point.substr(comma + 1), count, "elevation");
+      ++count;
+    }
+    if (count < kPointCount) throw PointCountError(count, false);
+  }
+
+  CaseError PointCountError(std::size_t count, bool more) const {
+    return CaseError{Name(CaseOption::Points) + ": " +
+                     (more ? "more than 7" : std::to_string(count)) +
+                     " points given; the section takes exactly 7, \"x1,y1 x2,y2 ... x7,y7\", " +
+                     "from the left bank to the right bank"};
+  }
+
+  double PointNumber(std::string_view text, std::size_t index, std::string_view what) const {
+    const StrictNumber number = ParseStrictNumber(text);
+    if (number.value) return *number.value;
+    throw CaseError{Name(CaseOption::Points) + ": the " + std::string(what) + " of point " +
+                    std::to_string(index + 1) + ", " + QuoteUserText(text) + ", " +
+                    FaultWords(number.fault)};
+  }
+
+  double Number(CaseOption option) const {
+    const std::string& text = *texts_[Index(option)];
+    const StrictNumber number = ParseStrictNumber(text);
+    if (number.value) return *number.value;
+    throw CaseError{Name(option) + ": " + QuoteUserText(text) + " " + FaultWords(number.fault)};
+  }
+
+  // A width, a diameter or n: nothing of 0 or below has a section or a flow.
+  double Positive(CaseOption option) const {
+    const double value = Number(option);
+    if (value > 0) return value;
+    throw CaseError{Name(option) + " must be above 0, not " + WriteNumber(value)};
+  }
+
+  static std::string FaultWords(NumberFault fault) {
+    return fault == NumberFault::OutOfRange ? "is out of the range of numbers"
+                                            : "is not a plain number such as 2, 0.5 or 1.5e-3";
+  }
+
+  static std::size_t Index(CaseOption option) { return static_cast<std::size_t>(option); }
+
+  bool Given(CaseOption option) const { return texts_[Index(option)].has_value(); }
+
+  std::string Name(CaseOption option) const {
+    const std::string name(kCaseOptionNames[Index(option)]);
+    return spelling_ == OptionSpelling::CommandLine ? "--" + name : name;
+  }
+
+  static std::string ShapeWord(ChannelShape shape) {
+    for (const ShapeName& name : kShapeNames) {
+      if (name.shape == shape) return std::string(name.name);
+    }
+    return {};
+  }
+
+  const CaseTexts& texts_;
+  OptionSpelling spelling_;
+};
+
+}  // namespace
+
+std::optional<CaseOption> CaseOptionNamed(std::string_view name) {
+  for (std::size_t i = 0; i < kCaseOptionCount; ++i) {
+    if (kCaseOptionNames[i] == name) return static_cast<CaseOption>(i);
+  }
+  return std::nullopt;
+}
+
+std::variant<calc::FlowCase, CaseError> ReadCase(const CaseTexts& texts, OptionSpelling spelling) {
+  return CaseReader(texts, spelling).Read();
+}
+
+}  // namespace manning_flow

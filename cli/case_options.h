@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "calc/flow_details.h"
+
+// The options that describe one case, shared by the command line (--width)
+// and the header of a batch file (width), and their reading into a FlowCase.
+namespace manning_flow {
+
+enum class CaseOption {
+  Shape,
+  Width,
+  SideSlope,
+  Diameter,
+  TopWidth,
+  TopWidthDepth,
+  Points,
+  Slope,
+  ManningN,
+  Depth,
+  Velocity,
+  Discharge,
+};
+inline constexpr std::size_t kCaseOptionCount = 12;
+
+// The names, in the order of CaseOption: the long options without "--" and
+// the headers of a batch file.
+inline constexpr std::array<std::string_view, kCaseOptionCount> kCaseOptionNames = {
+    "shape",  "width", "side-slope", "diameter", "top-width", "top-width-depth",
+    "points", "slope", "n",          "depth",    "velocity",  "discharge",
+};
+
+std::optional<CaseOption> CaseOptionNamed(std::string_view name);
+
+// The texts of one case, by option; an option not given has none.
+using CaseTexts = std::array<std::optional<std::string>, kCaseOptionCount>;
+
+// Why the texts are no case. Every message names the options it is about,
+// each written by the spelling the reader was given ("--width" on the command
+// line, "width" for a batch file's column).
+struct CaseError {
+  std::string message;
+};
+
+// How options are named in messages.
+enum class OptionSpelling { CommandLine, Column };
+
+// Reads the texts as one case: the shape, the dimensions it uses, and which
+// one of depth, slope, n and flow is unknown:
+//   no --velocity or --discharge   the flow, at --depth (mode 0)
+//   no --depth                     the normal depth, from the flow
+//   no --slope                     the slope, at --depth with the flow
+//   no --n                         n, at --depth with the flow
+// A circular section with a flow but no --depth is the pipe sized to carry
+// it at 0.938 of its diameter, the depth of greatest discharge, unless
+// --diameter is given: then the normal depth is found in that pipe.
+std::variant<calc::FlowCase, CaseError> ReadCase(const CaseTexts& texts, OptionSpelling spelling);
+
+}  // namespace manning_flow

@@ -1,0 +1,83 @@
+#include "cli/case_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace manning_flow {
+namespace {
+
+using calc::CalculationMode;
+
+// The key of the value a case solves for.
+std::string_view UnknownKey(CalculationMode mode) {
+  switch (mode) {
+    case CalculationMode::VelocityAndDischarge:
+      return "discharge";
+    case CalculationMode::DepthGivenVelocity:
+    case CalculationMode::DepthGivenDischarge:
+      return "depth";
+    case CalculationMode::SlopeGivenVelocity:
+    case CalculationMode::SlopeGivenDischarge:
+      return "slope";
+    case CalculationMode::ManningNGivenVelocity:
+    case CalculationMode::ManningNGivenDischarge:
+      return "n";
+  }
+  return "discharge";
+}
+
+bool HasValue(const calc::DetailLine& line) {
+  return (line.number && std::isfinite(*line.number)) || line.text;
+}
+
+void AddOnce(std::vector<std::string>& notes, std::string note) {
+  if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(std::move(note));
+}
+
+}  // namespace
+
+CaseReport ReportCase(const calc::FlowCase& flow_case) {
+  const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+  CaseReport report{calc::DetailLines(details), details.notes, false};
+
+  // A number the writers could not write is no number.
+  for (calc::DetailLine& line : report.lines) {
+    if (line.number && !std::isfinite(*line.number)) {
+      line.number.reset();
+      if (line.reason.empty()) line.reason = "not a finite number";
+    }
+  }
+
+  // The reason of every value that has none, each once: most are among the
+  // details' notes already.
+  for (const calc::DetailLine& line : report.lines) {
+    if (line.applies && !HasValue(line) && !line.reason.empty()) AddOnce(report.notes, line.reason);
+  }
+
+  const std::string_view unknown = UnknownKey(flow_case.mode);
+  for (const calc::DetailLine& line : report.lines) {
+    if (line.key == unknown) report.solved = HasValue(line);
+  }
+  return report;
+}
+
+CaseReport ReportUnread(std::string reason) {
+  return CaseReport{EmptyLines(), {std::move(reason)}, false};
+}
+
+const std::vector<calc::DetailLine>& EmptyLines() {
+  static const std::vector<calc::DetailLine> lines = [] {
+    std::vector<calc::DetailLine> all = calc::DetailLines(calc::FlowDetails{});
+    for (calc::DetailLine& line : all) {
+      line.number.reset();
+      line.text.reset();
+      line.reason.clear();
+      line.applies = false;
+    }
+    return all;
+  }();
+  return lines;
+}
+
+}  // namespace manning_flow

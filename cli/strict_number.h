@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The numbers of the command line and of batch files. Unlike the window, which
+// reads the number at the start of any text, the tool takes a text only when
+// the whole of it is one plain decimal number, so that a typo is refused
+// rather than read as something else. Neither direction depends on the locale.
+namespace manning_flow {
+
+// Why a text is not a number.
+enum class NumberFault {
+  NotPlain,    // not "[-]digits[.digits][e[+|-]digits]": "nan", "0x10", "+1", "1,5", "4ft", ""
+  OutOfRange,  // beyond double, or so small it would read as 0: "1e400", "1e-400"
+};
+
+struct StrictNumber {
+  std::optional<double> value;
+  NumberFault fault = NumberFault::NotPlain;  // when there is no value
+};
+
+// Reads `text` when it is one plain decimal number: an optional "-", digits
+// with an optional point (at least one digit on either side of it), and an
+// optional exponent "e" or "E" with an optional sign. Nothing else, not even
+// a blank, may come before or after it.
+StrictNumber ParseStrictNumber(std::string_view text);
+
+// The shortest text that reads back as exactly `value`.
+std::string WriteNumber(double value);
+
+}  // namespace manning_flow

@@ -1,0 +1,125 @@
+// Feeds manning-flow's readers arbitrary text and fails on anything a user
+// could never be allowed to see: a crash or undefined behaviour (the
+// sanitizers), a report that is not valid UTF-8, a CSV report that does not
+// read back as one row of every key, or a batch whose output does not have
+// one row per case.
+//
+// Input: byte 0 picks what is read. 'b' (or any even byte): the rest is a
+// batch file. 'c' (or any odd byte): the rest is one case, the texts of the
+// options in their order (shape, width, side-slope, diameter, top-width,
+// top-width-depth, points, slope, n, depth, velocity, discharge) separated by
+// newlines, a record "~" standing for an option not given.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "cli/batch.h"
+#include "cli/case_options.h"
+#include "cli/case_report.h"
+#include "cli/csv_reader.h"
+#include "cli/report_formats.h"
+#include "cli/user_text.h"
+
+namespace {
+
+using namespace manning_flow;
+
+[[noreturn]] void Fail(const char* what, std::string_view detail) {
+  std::fprintf(stderr, "%s: %s\n", what, QuoteUserText(detail).c_str());
+  std::abort();
+}
+
+void CheckReport(const CaseReport& report) {
+  const std::string text = TextReport(report);
+  const std::string json = JsonReport(report);
+  const std::string csv = CsvHeader() + CsvReport(report);
+  for (const std::string* out : {&text, &json, &csv}) {
+    if (FindInvalidUtf8(*out) != std::string_view::npos) Fail("a report not in UTF-8", *out);
+  }
+  auto rows = ReadCsv(csv);
+  if (!std::holds_alternative<std::vector<CsvRow>>(rows)) Fail("a CSV report unread", csv);
+  const auto& read = std::get<std::vector<CsvRow>>(rows);
+  if (read.size() != 2 || read[0].cells.size() != read[1].cells.size()) {
+    Fail("a CSV report that is not one row under its header", csv);
+  }
+}
+
+void FuzzCase(std::string_view input) {
+  CaseTexts texts;
+  std::size_t option = 0;
+  while (option < kCaseOptionCount && !input.empty()) {
+    const std::size_t end = std::min(input.find('\n'), input.size());
+    const std::string_view record = input.substr(0, end);
+    if (record != "~") texts[option] = std::string(record);
+    input.remove_prefix(std::min(end + 1, input.size()));
+    ++option;
+  }
+  for (OptionSpelling spelling : {OptionSpelling::CommandLine, OptionSpelling::Column}) {
+    auto read = ReadCase(texts, spelling);
+    if (auto* error = std::get_if<CaseError>(&read)) {
+      if (error->message.empty()) Fail("a refusal without words", "");
+      if (FindInvalidUtf8(error->message) != std::string_view::npos) {
+        Fail("a refusal not in UTF-8", error->message);
+      }
+      CheckReport(ReportUnread(error->message));
+    } else {
+      CheckReport(ReportCase(std::get<calc::FlowCase>(read)));
+    }
+  }
+}
+
+// What a batch writes in `format`, through a file in memory.
+std::string BatchOutput(const Batch& batch, Format format) {
+  const int fd = ::memfd_create("batch", MFD_CLOEXEC);
+  if (fd < 0) std::abort();
+  {
+    OutputSink sink(fd, "memory");
+    WriteBatch(batch, format, sink);
+    sink.Flush();
+  }
+  std::string out(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
+  if (::pread(fd, out.data(), out.size(), 0) != static_cast<ssize_t>(out.size())) std::abort();
+  ::close(fd);
+  return out;
+}
+
+void FuzzBatch(std::string_view input) {
+  auto read = ReadBatch(input);
+  if (auto* error = std::get_if<BatchError>(&read)) {
+    if (FindInvalidUtf8(error->message) != std::string_view::npos) {
+      Fail("a refused file's message not in UTF-8", error->message);
+    }
+    return;
+  }
+  const Batch& batch = std::get<Batch>(read);
+  for (Format format : {Format::Text, Format::Json, Format::Csv}) {
+    const std::string out = BatchOutput(batch, format);
+    if (FindInvalidUtf8(out) != std::string_view::npos) Fail("a batch output not in UTF-8", out);
+    if (format != Format::Csv) continue;
+    auto rows = ReadCsv(out);
+    if (!std::holds_alternative<std::vector<CsvRow>>(rows)) Fail("a batch output unread", out);
+    if (std::get<std::vector<CsvRow>>(rows).size() != batch.cases.size() + 1) {
+      Fail("a batch output without one row per case", out);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  if (data[0] % 2 == 0) {
+    FuzzBatch(input);
+  } else {
+    FuzzCase(input);
+  }
+  return 0;
+}
