@@ -112,11 +112,6 @@ class CaseReader {
         if (Given(CaseOption::Diameter)) {
           flow_case.width = Positive(CaseOption::Diameter);
           flow_case.pipe_sizing = calc::PipeSizing::DiameterGiven;
-        } else {
-          // The sized pipe's diameter is solved, never read; the details still
-          // check a circular section's width before they size it, as the
-          // window's diameter field always holds one, so it is 1 ft here.
-          flow_case.width = 1;
         }
         break;
       case ChannelShape::Parabolic:

@@ -369,6 +369,7 @@ TEST(PipeDetails, AtOrAboveTheCrownThePipeFlowsFull) {
 }
 
 TEST(PipeDetails, SizedPipeCarriesTheFlowAtTheDepthOfGreatestDischarge) {
+  // The diameter is solved: a diameter of 0 is not read.
   FlowCase c = GivenDischarge(Pipe(0), 10);
   c.pipe_sizing = PipeSizing::DepthOfGreatestDischarge;
   const FlowDetails d = ComputeFlowDetails(c);
