@@ -63,6 +63,8 @@ FlowDetailsWindow::FlowDetailsWindow(QWidget* main) : QWidget(main, Qt::Window) 
   scroll->setObjectName(QStringLiteral("scrDetails"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // The values take the focus in turn, and the area scrolls to each.
+  scroll->setFocusPolicy(Qt::NoFocus);
   content_ = new QWidget(scroll);
   auto* column = new QVBoxLayout(content_);
   grid_ = new QGridLayout();
@@ -112,6 +114,7 @@ QLabel* FlowDetailsWindow::ValueLabel(QWidget* parent) {
   // Selectable by keyboard: a stop of the tab order, whose text can be
   // copied alone.
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::StrongFocus);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
