@@ -91,6 +91,8 @@ void DetailsController::Refresh() {
 void DetailsController::Open() {
   if (window_ == nullptr) {
     window_ = new FlowDetailsWindow(main_);
+    // As tall as the main window, beside which it first opens.
+    window_->resize(window_->width(), main_->height());
     connect(window_, &FlowDetailsWindow::copyRequested, this, &DetailsController::Copy);
   }
   if (!window_->isVisible()) {
