@@ -56,6 +56,18 @@ struct Detail {
   static Detail Missing(std::string why) { return {std::nullopt, std::move(why)}; }
 };
 
+// The band of Froude numbers about 1 in which the surface is unstable: a
+// flow in it is near critical.
+inline constexpr double kNearCriticalLow = 0.86;
+inline constexpr double kNearCriticalHigh = 1.13;
+
+// A window depth farther than this from the exact one (ft) is said to differ.
+inline constexpr double kComparisonTolerance = 0.002;
+
+// The comparison's words while the Given fields differ from those of the
+// last Calculate.
+inline constexpr std::string_view kCalculateToCompare = "Calculate to compare";
+
 enum class Regime { Subcritical, Supercritical };
 enum class SlopeClass { Mild, Critical, Steep, Horizontal, Adverse };
 
@@ -81,6 +93,9 @@ struct SearchComparison {
   std::optional<double> window_depth;  // ft, as the window shows it
   std::optional<double> exact_depth;   // ft
   std::optional<double> difference;    // window - exact, ft
+  // The sized pipe of modes 1 and 2: the window's diameter and the exact one.
+  std::optional<double> window_diameter;  // ft
+  std::optional<double> exact_diameter;   // ft
   // Plain words: the difference, a warning with both depths when they differ
   // by more than 0.002 ft, the window's stop message, or "Calculate to compare".
   std::string words;
@@ -104,13 +119,15 @@ struct FlowDetails {
   Detail froude_number;  // V / sqrt(g D)
   std::optional<Regime> regime;
   std::optional<bool> near_critical;
+  std::string regime_reason;  // why there is no regime (or near-critical flag)
   // The critical state for the discharge.
   Detail critical_depth;
   Detail critical_velocity;
   Detail critical_slope_percent;
   Detail normal_depth;
   std::optional<SlopeClass> slope_class;
-  Detail shear_average;  // gamma R S, lb/ft^2
+  std::string slope_class_reason;  // why there is no slope class
+  Detail shear_average;            // gamma R S, lb/ft^2
   Detail shear_maximum;  // gamma y S: the bed maximum of a wide channel, an upper bound otherwise
   Detail conveyance;     // (1.49 / n) A R^(2/3), cu ft/s
   // The diameter the details use: the one given, or the pipe sized in modes 1 and 2.

@@ -11,4 +11,7 @@ inline constexpr double kRadiusExponent = 2.0 / 3.0;
 // Gravitational acceleration in ft/s^2, for the Froude number V^2 T / (g A).
 inline constexpr double kGravity = 32.2;
 
+// The unit weight of water in lb/ft^3, for the shear on a channel's lining.
+inline constexpr double kWaterUnitWeight = 62.4;
+
 }  // namespace calc

@@ -175,11 +175,14 @@ FlowDetails DetailsTracker::Details(const CalculatorSheet& sheet) const {
   const FlowCase flow_case = CaseFromSheet(sheet);
   const std::optional<WindowSearch> search = SearchFor(flow_case);
   FlowDetails details = ComputeFlowDetails(flow_case, search);
-  if (!search) {
+  // Only a depth search has a depth to compare; a stop of another
+  // calculation is told while its case is unchanged.
+  if (!search && CalculationOf(flow_case.mode).FindsDepth()) {
     SearchComparison& comparison =
         details.comparison ? *details.comparison : details.comparison.emplace();
     comparison.window_depth.reset();
     comparison.difference.reset();
+    comparison.window_diameter.reset();
     comparison.words = kCalculateToCompare;
   }
   return details;

@@ -44,10 +44,6 @@ bool IsPlainNumber(std::string_view text);
 // `Manning's n: "2,5" read as 2`. Empty when every text is plain.
 std::vector<std::string> ReadingLines(const CalculatorSheet& sheet);
 
-// What the comparison says when the Given fields changed since the last
-// Calculate, or there was none.
-inline constexpr std::string_view kCalculateToCompare = "Calculate to compare";
-
 // Keeps what the last Calculate found, for as long as the case it found it
 // for is what the window holds.
 class DetailsTracker {
@@ -55,7 +51,8 @@ class DetailsTracker {
   // Right after Calculate returns, with the sheet as it left it.
   void Calculated(const CalculatorSheet& sheet, const CalculationOutcome& outcome);
   // The details of what the sheet holds now, compared with the last
-  // Calculate while its case is unchanged.
+  // Calculate while its case is unchanged; a depth search's comparison reads
+  // "Calculate to compare" otherwise.
   FlowDetails Details(const CalculatorSheet& sheet) const;
   // The search to compare with, while the sheet holds the case it was for.
   std::optional<WindowSearch> SearchFor(const FlowCase& flow_case) const;

@@ -1,9 +1,12 @@
 #include "calc/stop_messages.h"
 
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "calc/calculations.h"
 #include "calc/depth_search.h"
+#include "calc/detail_stop.h"
 #include "calc/number_text.h"
 
 namespace calc {
@@ -43,6 +46,7 @@ enum class Culprit {
   GivenFlow,  // the velocity or the discharge the calculation is given
   FieldRead,  // the field whose number could not be kept
   OfCause,    // the field that the words of the cause put in for "{why...}" blame
+  OfOperand,  // the field of the operand at fault
 };
 
 // A condition on the working variables that a row needs besides its key;
@@ -235,6 +239,44 @@ constexpr StopRow kStopRows[] = {
     {S::TrialBudgetSpent, kAny, kAny, Culprit::None,
      "The depth search made its {trials} trials without settling on a depth; the last depth "
      "tried was {last_trial} ft."},
+
+    // The flow details.
+    {S::DetailInput, O::SurveyedPoint, D::OutOfOrder, Culprit::None,
+     "The {quantity} cannot be computed: the surveyed distances do not run from the left bank to "
+     "the right bank (each must be at least the one before it)."},
+    {S::DetailInput, O::SurveyedPoint, D::AllLevel, Culprit::None,
+     "The {quantity} cannot be computed: the surveyed points all lie at one elevation, so the "
+     "section holds no water."},
+    {S::DetailInput, O::ParabolaK, D::Zero, Culprit::Depth,
+     "The {quantity} cannot be computed: the parabola is fixed by the top width at the depth "
+     "typed, and that depth is 0."},
+    {S::DetailInput, O::ParabolaK, D::BelowZero, Culprit::Depth,
+     "The {quantity} cannot be computed: the parabola is fixed by the top width at the depth "
+     "typed, and that depth is below 0."},
+    {S::DetailInput, O::SideSlope, D::Zero, Culprit::OfOperand,
+     "The {quantity} cannot be computed: the side slope is 0, so the triangle has no width."},
+    {S::DetailInput, kAny, D::Zero, Culprit::OfOperand,
+     "The {quantity} cannot be computed: {operand} is 0."},
+    {S::DetailInput, kAny, D::BelowZero, Culprit::OfOperand,
+     "The {quantity} cannot be computed: {operand} is below 0."},
+    {S::DetailInput, kAny, D::NotANumber, Culprit::OfOperand,
+     "The {quantity} cannot be computed: {operand} is not a number."},
+    {S::DetailInput, kAny, D::TooLarge, Culprit::OfOperand,
+     "The {quantity} cannot be computed: {operand} is too large to calculate with."},
+    {S::NoNormalDepth, kAny, kAny, Culprit::None,
+     "No depth carries {given} in this channel: the {flow} is likely too {too_much} for the "
+     "slope and Manning's n of a channel this wide.",
+     Only(Shape::Rectangular)},
+    {S::NoNormalDepth, kAny, kAny, Culprit::None,
+     "No depth carries {given} in this channel: the {flow} is likely too {too_much} for the "
+     "slope and Manning's n of this section."},
+    {S::PipeSurcharges, kAny, kAny, Culprit::GivenFlow,
+     "No free-surface depth carries {given} in this pipe: the pipe surcharges, since the "
+     "greatest {flow} it carries with a free surface is {bound} {flow_unit} (check the {flow}, "
+     "the diameter, the slope and Manning's n)."},
+    {S::NoCriticalDepth, kAny, kAny, Culprit::None,
+     "The critical depth cannot be found: no depth of this section has a Froude number of 1 for "
+     "a discharge of {bound} cu ft/s."},
 };
 
 // The stops that no row above knows.
@@ -344,14 +386,74 @@ std::optional<FieldRef> FieldOf(Culprit culprit, const StopContext& c) {
       return c.calculation.flow == GivenFlow::Discharge ? kDischarge : kVelocity;
     case Culprit::FieldRead:
       return c.stop.field_read();
+    case Culprit::OfOperand:
+      switch (c.stop.operand().operand) {
+        case Operand::Depth:
+        case Operand::ParabolaK:
+          return txtDepth(c.shape);
+        case Operand::Width:
+          return txtWidth(c.shape);
+        case Operand::SideSlope:
+          return Text2(c.shape);
+        case Operand::Slope:
+          return kSlope;
+        case Operand::ManningN:
+          return kManningN;
+        case Operand::Velocity:
+          return kVelocity;
+        case Operand::Discharge:
+          return kDischarge;
+        default:
+          break;
+      }
+      break;
   }
   return std::nullopt;
 }
 
+// The input an operand stands for, as "{operand}" puts it in.
+std::string OperandWords(Operand operand, ChannelShape shape) {
+  switch (operand) {
+    case Operand::Depth:
+      return "the depth";
+    case Operand::Width:
+      return std::string("the ") + kWidthNames[static_cast<int>(shape)];
+    case Operand::SideSlope:
+      return "the side slope";
+    case Operand::Slope:
+      return "the channel slope";
+    case Operand::ManningN:
+      return "Manning's n";
+    case Operand::Velocity:
+      return "the velocity";
+    case Operand::Discharge:
+      return "the discharge";
+    case Operand::SurveyedPoint:
+      return "a surveyed distance or elevation";
+    case Operand::ParabolaK:
+      return "the depth that fixes the parabola";
+    default:
+      break;
+  }
+  return "an input";
+}
+
 // The names that words may hold in braces.
-constexpr std::string_view kBlanks[] = {
-    "width",  "inputs",     "flow",          "too_much",          "given", "limit", "trial_depth",
-    "trials", "last_trial", "why_area_is_0", "why_perimeter_is_0"};
+constexpr std::string_view kBlanks[] = {"width",
+                                        "inputs",
+                                        "flow",
+                                        "too_much",
+                                        "given",
+                                        "limit",
+                                        "trial_depth",
+                                        "trials",
+                                        "last_trial",
+                                        "why_area_is_0",
+                                        "why_perimeter_is_0",
+                                        "quantity",
+                                        "operand",
+                                        "bound",
+                                        "flow_unit"};
 
 constexpr bool BlanksAreKnown(std::string_view words) {
   for (std::size_t open = words.find('{'); open != std::string_view::npos;
@@ -403,6 +505,17 @@ std::string Fill(std::string_view words, const StopContext& c,
       text += std::to_string(static_cast<int>(kDepthSearchLimit));
     } else if (name == "trial_depth") {
       text += NumberWords(c.sheet.Depth);
+    } else if (name == "quantity" || name == "bound") {
+      const auto* detail = dynamic_cast<const DetailStop*>(&c.stop);
+      if (name == "quantity") {
+        text += detail != nullptr ? detail->quantity() : "value";
+      } else {
+        text += NumberWords(static_cast<float>(detail != nullptr ? detail->bound() : 0.0));
+      }
+    } else if (name == "operand") {
+      text += OperandWords(c.stop.operand().operand, c.shape);
+    } else if (name == "flow_unit") {
+      text += by_discharge ? "cu ft/s" : "ft/s";
     } else if (name == "trials" || name == "last_trial") {
       // Only a stop of the depth search carries its account.
       const auto* search = dynamic_cast<const DepthSearchStop*>(&c.stop);
@@ -421,6 +534,26 @@ std::string Fill(std::string_view words, const StopContext& c,
 }
 
 }  // namespace
+
+StopDescription DescribeStop(const CalculationStop& stop, const FlowCase& flow_case) {
+  // The rows read the inputs as the working variables would hold them; a
+  // number beyond single precision is an infinity of its sign there.
+  const auto working = [](double value) {
+    if (std::fabs(value) > std::numeric_limits<float>::max()) {
+      return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value));
+    }
+    return static_cast<float>(value);
+  };
+  CalculatorSheet sheet;
+  sheet.Depth = working(flow_case.depth);
+  sheet.Width = working(flow_case.width);
+  sheet.SideSlope = working(flow_case.side_slope);
+  sheet.Slope = working(flow_case.slope_percent / 100.0);
+  sheet.ManningN = working(flow_case.manning_n);
+  sheet.Velocity = working(flow_case.velocity);
+  sheet.Discharge = working(flow_case.discharge);
+  return DescribeStop(stop, sheet, flow_case.mode, flow_case.shape);
+}
 
 StopDescription DescribeStop(const CalculationStop& stop, const CalculatorSheet& sheet,
                              CalculationMode mode, ChannelShape shape) {

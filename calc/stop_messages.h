@@ -5,6 +5,7 @@
 
 #include "calc/calculator_sheet.h"
 #include "calc/checked_arithmetic.h"
+#include "calc/flow_details.h"
 
 namespace calc {
 
@@ -22,5 +23,9 @@ struct StopDescription {
 // culprit come from one table row.
 StopDescription DescribeStop(const CalculationStop& stop, const CalculatorSheet& sheet,
                              CalculationMode mode, ChannelShape shape);
+
+// Describes a stop of the flow details (a DetailStop, or a stop of the
+// section's geometry) by the same table, reading the inputs from the case.
+StopDescription DescribeStop(const CalculationStop& stop, const FlowCase& flow_case);
 
 }  // namespace calc

@@ -50,6 +50,13 @@ enum class StopReason {
   NoDepthGivenTooLarge,   // every depth searched carries less than the given value
   NoDepthGivenTooSmall,   // every depth searched carries more than the given value
   TrialBudgetSpent,       // the search made all the trials it may before it ended
+
+  // The flow details, solved exactly from a flow case; a DetailStop names the
+  // quantity that has no value.
+  DetailInput,      // an input of the case leaves the quantity without a value
+  NoNormalDepth,    // no depth carries the given velocity or discharge
+  PipeSurcharges,   // more than the greatest free-surface flow of the pipe
+  NoCriticalDepth,  // no depth has a Froude number of 1 for the discharge
 };
 
 // What the operand that a step found at fault stands for, as the operation
@@ -68,10 +75,20 @@ enum class Operand {
   HydraulicRadius,
   ParabolaK,  // the parabola's T^2 / y, fixed by the depth and top width typed
   SurveyedPoint,
+  SideSlope,
+  Discharge,
 };
 
 // What was wrong with the operand.
-enum class Defect { None, Zero, BelowZero, TooLarge, NotANumber };
+enum class Defect {
+  None,
+  Zero,
+  BelowZero,
+  TooLarge,
+  NotANumber,
+  OutOfOrder,  // surveyed distances that do not run from the left bank to the right
+  AllLevel,    // surveyed points that all lie at one elevation
+};
 
 // The operand a step found at fault, and what was wrong with it.
 struct FaultyOperand {

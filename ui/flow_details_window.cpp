@@ -80,7 +80,8 @@ FlowDetailsWindow::FlowDetailsWindow(QWidget* main) : QWidget(main, Qt::Window) 
   readings_ = ValueLabel(content_);
   readings_->setObjectName(QStringLiteral("lblReadings"));
   column->addSpacing(6);
-  column->addWidget(Heading(QStringLiteral("Search against the exact depth"), content_));
+  comparison_heading_ = Heading(QStringLiteral("Search against the exact depth"), content_);
+  column->addWidget(comparison_heading_);
   column->addWidget(comparison_);
   column->addSpacing(6);
   column->addWidget(notes_);
@@ -140,6 +141,8 @@ void FlowDetailsWindow::BuildRows(const std::vector<calc::DetailLine>& lines) {
       grid_->addWidget(row.heading, at++, 0, 1, 3);
     }
     row.caption = new QLabel(FromUtf8(line.caption), content_);
+    // Some captions say what the value means, at length.
+    row.caption->setWordWrap(true);
     row.value = ValueLabel(content_);
     row.value->setObjectName(QStringLiteral("value_") + QString::fromStdString(row.key));
     row.unit = new QLabel(FromUtf8(line.unit), content_);
@@ -203,7 +206,12 @@ void FlowDetailsWindow::Show(const DetailsView& view) {
   }
   if (heading != nullptr) heading->setVisible(group_shown);
 
-  const std::string words = view.details.comparison ? view.details.comparison->words : "";
+  // Only a calculation that searches for the depth, or one that stopped, has
+  // something to compare.
+  const bool compared = view.details.comparison.has_value();
+  comparison_heading_->setVisible(compared);
+  comparison_->setVisible(compared);
+  const std::string words = compared ? view.details.comparison->words : "";
   SetText(comparison_, QString::fromStdString(words));
   const QString spoken =
       QStringLiteral("Search against the exact depth: ") + QString::fromStdString(words);

@@ -56,6 +56,7 @@ class FlowDetailsWindow : public QWidget {
   QWidget* content_ = nullptr;
   QGridLayout* grid_ = nullptr;
   std::vector<Row> rows_;
+  QLabel* comparison_heading_ = nullptr;
   QLabel* comparison_ = nullptr;
   QLabel* notes_ = nullptr;
   QLabel* readings_ = nullptr;
