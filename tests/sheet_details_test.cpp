@@ -256,5 +256,26 @@ TEST(DetailsTracker, KeepsTheStopAndThePipeTheSearchSized) {
   }
 }
 
+// The pipe a depth search sizes has no diameter of its own to read: the
+// details size it too, whatever the diameter field holds.
+TEST(DetailsTracker, GivesTheDetailsOfThePipeTheSearchSized) {
+  for (M mode : {M::DepthGivenVelocity, M::DepthGivenDischarge}) {
+    for (const char* diameter : {"4", "0", "junk"}) {
+      CalculatorSheet sheet = TypedSheet(S::Circular, mode, {{txtWidth(3), diameter}});
+      DetailsTracker tracker;
+      const CalculationOutcome outcome = Calculate(sheet);
+      ASSERT_TRUE(outcome.ok) << outcome.message;
+      tracker.Calculated(sheet, outcome);
+      sheet.SetText(txtWidth(3), diameter);
+      const FlowDetails details = tracker.Details(sheet);
+      ASSERT_TRUE(details.depth.value) << details.depth.reason;
+      ASSERT_TRUE(details.diameter.value) << details.diameter.reason;
+      EXPECT_NEAR(*details.depth.value, 0.938 * *details.diameter.value, 1e-9);
+      ASSERT_TRUE(details.comparison);
+      EXPECT_NE(details.comparison->words, kCalculateToCompare);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calc

@@ -30,8 +30,11 @@ constexpr Group kGroups[] = {
 
 // Narrow enough to fit beside the main window centred on a screen 1280
 // pixels wide.
-constexpr int kStartWidth = 330;
+constexpr int kStartWidth = 350;
 constexpr int kStartHeight = 560;
+// The captions' column: a longer caption is wrapped, to leave the values
+// their room.
+constexpr int kCaptionWidth = 135;
 
 const char* HeadingAt(std::string_view key) {
   for (const Group& group : kGroups) {
@@ -67,25 +70,26 @@ FlowDetailsWindow::FlowDetailsWindow(QWidget* main) : QWidget(main, Qt::Window) 
   scroll->setFocusPolicy(Qt::NoFocus);
   content_ = new QWidget(scroll);
   auto* column = new QVBoxLayout(content_);
+  // First what the user most needs told: how far the window's search is
+  // from the exact depth, and which inputs were read otherwise than typed.
+  comparison_heading_ = Heading(QStringLiteral("Search against the exact depth"), content_);
+  comparison_ = ValueLabel(content_);
+  comparison_->setObjectName(QStringLiteral("lblComparison"));
+  readings_ = ValueLabel(content_);
+  readings_->setObjectName(QStringLiteral("lblReadings"));
+  column->addWidget(comparison_heading_);
+  column->addWidget(comparison_);
+  column->addWidget(readings_);
+  column->addSpacing(6);
   grid_ = new QGridLayout();
   grid_->setColumnStretch(1, 1);
   grid_->setHorizontalSpacing(8);
   grid_->setVerticalSpacing(2);
   column->addLayout(grid_);
-
-  comparison_ = ValueLabel(content_);
-  comparison_->setObjectName(QStringLiteral("lblComparison"));
+  column->addSpacing(6);
   notes_ = ValueLabel(content_);
   notes_->setObjectName(QStringLiteral("lblNotes"));
-  readings_ = ValueLabel(content_);
-  readings_->setObjectName(QStringLiteral("lblReadings"));
-  column->addSpacing(6);
-  comparison_heading_ = Heading(QStringLiteral("Search against the exact depth"), content_);
-  column->addWidget(comparison_heading_);
-  column->addWidget(comparison_);
-  column->addSpacing(6);
   column->addWidget(notes_);
-  column->addWidget(readings_);
   column->addStretch(1);
   scroll->setWidget(content_);
 
@@ -143,6 +147,8 @@ void FlowDetailsWindow::BuildRows(const std::vector<calc::DetailLine>& lines) {
     row.caption = new QLabel(FromUtf8(line.caption), content_);
     // Some captions say what the value means, at length.
     row.caption->setWordWrap(true);
+    row.caption->setMinimumWidth(kCaptionWidth);
+    row.caption->setMaximumWidth(kCaptionWidth);
     row.value = ValueLabel(content_);
     row.value->setObjectName(QStringLiteral("value_") + QString::fromStdString(row.key));
     row.unit = new QLabel(FromUtf8(line.unit), content_);
@@ -150,23 +156,39 @@ void FlowDetailsWindow::BuildRows(const std::vector<calc::DetailLine>& lines) {
     grid_->addWidget(row.caption, at, 0, Qt::AlignTop);
     grid_->addWidget(row.value, at, 1, Qt::AlignTop);
     grid_->addWidget(row.unit, at, 2, Qt::AlignTop);
-    ++at;
+    row.grid_row = at++;
     rows_.push_back(row);
   }
+  // Top to bottom, as the window reads.
+  QWidget* previous = readings_;
+  QWidget::setTabOrder(comparison_, readings_);
+  for (const Row& row : rows_) {
+    QWidget::setTabOrder(previous, row.value);
+    previous = row.value;
+  }
+  QWidget::setTabOrder(previous, notes_);
+  QWidget::setTabOrder(notes_, copy_);
 }
 
 void FlowDetailsWindow::ShowRow(Row& row, const calc::DetailLine& line) {
   const bool value = calc::HasValue(line);
+  // A number is never broken across lines; a reason in words may be, and
+  // has the unit's room as well.
+  if (row.spans_unit == value) {
+    row.spans_unit = !value;
+    row.value->setWordWrap(!value);
+    grid_->removeWidget(row.value);
+    grid_->addWidget(row.value, row.grid_row, 1, 1, value ? 1 : 2, Qt::AlignTop);
+  }
   const std::string text = calc::ValueText(line, calc::NumberStyle::Shown);
   const std::string_view unit = value ? line.unit : std::string_view();
   SetText(row.value, QString::fromStdString(text));
   SetText(row.unit, FromUtf8(unit));
   const QString spoken = QString::fromStdString(calc::SpokenLine(line.caption, text, unit));
   if (row.value->accessibleName() != spoken) row.value->setAccessibleName(spoken);
-  for (QWidget* part : {static_cast<QWidget*>(row.caption), static_cast<QWidget*>(row.value),
-                        static_cast<QWidget*>(row.unit)}) {
-    part->setVisible(line.applies);
-  }
+  row.caption->setVisible(line.applies);
+  row.value->setVisible(line.applies);
+  row.unit->setVisible(line.applies && value);
 }
 
 void FlowDetailsWindow::ShowParagraph(QLabel* label, const QString& caption,

@@ -46,6 +46,8 @@ class FlowDetailsWindow : public QWidget {
     QLabel* caption = nullptr;
     QLabel* value = nullptr;
     QLabel* unit = nullptr;
+    int grid_row = 0;
+    bool spans_unit = false;  // a reason in words takes the unit's column too
   };
   void BuildRows(const std::vector<calc::DetailLine>& lines);
   void ShowRow(Row& row, const calc::DetailLine& line);
