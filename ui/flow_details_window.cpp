@@ -75,10 +75,13 @@ FlowDetailsWindow::FlowDetailsWindow(QWidget* main) : QWidget(main, Qt::Window) 
   comparison_heading_ = Heading(QStringLiteral("Search against the exact depth"), content_);
   comparison_ = ValueLabel(content_);
   comparison_->setObjectName(QStringLiteral("lblComparison"));
+  readings_heading_ = Heading(QStringLiteral("How the inputs were read"), content_);
   readings_ = ValueLabel(content_);
   readings_->setObjectName(QStringLiteral("lblReadings"));
   column->addWidget(comparison_heading_);
   column->addWidget(comparison_);
+  column->addSpacing(4);
+  column->addWidget(readings_heading_);
   column->addWidget(readings_);
   column->addSpacing(6);
   grid_ = new QGridLayout();
@@ -87,8 +90,10 @@ FlowDetailsWindow::FlowDetailsWindow(QWidget* main) : QWidget(main, Qt::Window) 
   grid_->setVerticalSpacing(2);
   column->addLayout(grid_);
   column->addSpacing(6);
+  notes_heading_ = Heading(QStringLiteral("Notes"), content_);
   notes_ = ValueLabel(content_);
   notes_->setObjectName(QStringLiteral("lblNotes"));
+  column->addWidget(notes_heading_);
   column->addWidget(notes_);
   column->addStretch(1);
   scroll->setWidget(content_);
@@ -191,17 +196,17 @@ void FlowDetailsWindow::ShowRow(Row& row, const calc::DetailLine& line) {
   row.unit->setVisible(line.applies && value);
 }
 
-void FlowDetailsWindow::ShowParagraph(QLabel* label, const QString& caption,
+void FlowDetailsWindow::ShowParagraph(QLabel* heading, QLabel* label,
                                       const std::vector<std::string>& lines) {
   QString text;
   for (const std::string& line : lines) {
     if (!text.isEmpty()) text += QLatin1Char('\n');
     text += QString::fromStdString(line);
   }
+  heading->setVisible(!lines.empty());
   label->setVisible(!lines.empty());
-  if (lines.empty()) return;
-  SetText(label, caption + QLatin1Char('\n') + text);
-  const QString spoken = caption + QStringLiteral(": ") + text;
+  SetText(label, text);
+  const QString spoken = heading->text() + QStringLiteral(": ") + text;
   if (label->accessibleName() != spoken) label->setAccessibleName(spoken);
 }
 
@@ -238,8 +243,8 @@ void FlowDetailsWindow::Show(const DetailsView& view) {
   const QString spoken =
       QStringLiteral("Search against the exact depth: ") + QString::fromStdString(words);
   if (comparison_->accessibleName() != spoken) comparison_->setAccessibleName(spoken);
-  ShowParagraph(notes_, QStringLiteral("Notes"), view.details.notes);
-  ShowParagraph(readings_, QStringLiteral("How the inputs were read"), view.readings);
+  ShowParagraph(notes_heading_, notes_, view.details.notes);
+  ShowParagraph(readings_heading_, readings_, view.readings);
 }
 
 }  // namespace ui

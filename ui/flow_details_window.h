@@ -53,14 +53,17 @@ class FlowDetailsWindow : public QWidget {
   void ShowRow(Row& row, const calc::DetailLine& line);
   static void SetText(QLabel* label, const QString& text);
   static QLabel* ValueLabel(QWidget* parent);
-  void ShowParagraph(QLabel* label, const QString& caption, const std::vector<std::string>& lines);
+  // Lines under their heading, both hidden while there are none.
+  void ShowParagraph(QLabel* heading, QLabel* label, const std::vector<std::string>& lines);
 
   QWidget* content_ = nullptr;
   QGridLayout* grid_ = nullptr;
   std::vector<Row> rows_;
   QLabel* comparison_heading_ = nullptr;
   QLabel* comparison_ = nullptr;
+  QLabel* notes_heading_ = nullptr;
   QLabel* notes_ = nullptr;
+  QLabel* readings_heading_ = nullptr;
   QLabel* readings_ = nullptr;
   QPushButton* copy_ = nullptr;
   int shows_ = 0;
