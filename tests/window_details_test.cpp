@@ -24,13 +24,19 @@ using calc::Text1;
 
 namespace {
 
-// The screen these tests run on, wide enough for the details on either side
-// of the main window; the small one of the offscreen platform, where neither
-// side has room, where DETAILS_SMALL_SCREEN is set.
+// The screen these tests run on, 1600 x 1200, wide enough for the details on
+// either side of the main window; the small one of the offscreen platform,
+// where neither side has room, where DETAILS_SMALL_SCREEN is set.
 bool SmallScreen() { return qEnvironmentVariableIsSet("DETAILS_SMALL_SCREEN"); }
 
+// Under X11 (DETAILS_TEST_ON_X11 set, on a virtual screen of that size), as
+// there a text box binds Ctrl+D to delete-forward as well.
 void UseTheScreen() {
   UseTheTestPlatform();
+  if (qEnvironmentVariableIsSet("DETAILS_TEST_ON_X11")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return;
+  }
   if (SmallScreen()) return;
   const QString config = QDir::temp().filePath(QStringLiteral("details_test_screen.json"));
   QFile file(config);
@@ -92,6 +98,8 @@ class WindowDetailsTest : public WindowTest {
  private slots:
   void opensBesideTheMainWindow() {
     if (SmallScreen()) QSKIP("the screen has no room beside the main window");
+    // The caret before the text, where a delete-forward would take its "0".
+    f_.Box(calc::kManningN)->setCursorPosition(0);
     ui::FlowDetailsWindow* details = OpenByKeys(f_.Box(calc::kManningN));
     QVERIFY(details != nullptr);
     QVERIFY(details->windowTitle().contains(QLatin1String("Flow Details")));
@@ -103,8 +111,7 @@ class WindowDetailsTest : public WindowTest {
     QCOMPARE(details->frameGeometry().left(), main.right() + 1);
     QCOMPARE(details->frameGeometry().top(), main.top());
     QVERIFY(available.contains(details->frameGeometry()));
-    // The main window keeps the focus it had, no box loses its text to a
-    // delete-forward, and the details come to the front.
+    // The shortcut took the key: the box did not delete forward.
     QCOMPARE(f_.Box(calc::kManningN)->text(), QStringLiteral("0.035"));
 
     // Against the screen's right edge, it opens on the left.
