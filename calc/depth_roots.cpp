@@ -8,9 +8,11 @@
 namespace calc {
 namespace {
 
-// A section's terms change fastest near its points, so each band between
-// the elevations of two points is scanned in this many steps.
+// Each band between the elevations of two points is scanned in this many
+// even steps, with more that close in on its floor and its ceiling: a flat
+// berm floods all at once at its elevation, where the section's terms jump.
 constexpr int kStepsPerBand = 8;
+constexpr double kStepsNearEnds[] = {0x1p-20, 0x1p-10, 0x1p-6};
 // The most bands of doubling depth scanned above the highest point, where
 // the vertical walls make the section grow like a rectangle.
 constexpr int kBandsAboveTop = 200;
@@ -20,8 +22,15 @@ std::vector<double> IrregularGrid(const FlowCase& section, const DepthResidual& 
   std::vector<double> grid;
   double floor = 0;
   for (double top : PointDepths(section)) {
-    for (int k = 1; k <= kStepsPerBand; ++k)
-      grid.push_back(floor + (top - floor) * k / kStepsPerBand);
+    const double band = top - floor;
+    if (floor > 0) {
+      for (double share : kStepsNearEnds) grid.push_back(floor + band * share);
+    }
+    for (int k = 1; k < kStepsPerBand; ++k) grid.push_back(floor + band * k / kStepsPerBand);
+    for (auto share = std::rbegin(kStepsNearEnds); share != std::rend(kStepsNearEnds); ++share) {
+      grid.push_back(top - band * *share);
+    }
+    grid.push_back(top);
     floor = top;
   }
   // Above the highest point the terms rise again: scan until one is above 0.

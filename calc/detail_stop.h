@@ -9,8 +9,9 @@ namespace calc {
 
 // Why a quantity of the flow details has no value: the step and the input at
 // fault, as a stop of the window's calculations names them, with the
-// quantity that could not be computed and, where the words give one, the
-// bound the input went past.
+// quantity that could not be computed, as it begins a sentence ("The
+// velocity", "Manning's n"), and, where the words give one, the bound the
+// input went past.
 class DetailStop : public CalculationStop {
  public:
   DetailStop(StopReason step, FaultyOperand operand, std::string quantity, double bound = 0)

@@ -35,9 +35,11 @@ std::optional<double> Accepted(const DepthResidual& residual, std::pair<double, 
 }  // namespace
 
 bool DepthsAgree(double a, double b) {
-  const double ulps =
-      4 * std::numeric_limits<double>::epsilon() * std::fmax(std::fabs(a), std::fabs(b));
-  return std::fabs(b - a) <= std::fmax(kDepthTolerance, ulps);
+  const double size = std::fmax(std::fabs(a), std::fabs(b));
+  // 1e-12 ft, and as many parts of a depth below 1 ft; a few units in the
+  // last place where a depth is too large for 1e-12 ft.
+  const double ulps = 4 * std::numeric_limits<double>::epsilon() * size;
+  return std::fabs(b - a) <= std::fmax(kDepthTolerance * std::fmin(1.0, size), ulps);
 }
 
 std::optional<double> RootBetween(const DepthResidual& residual, double low, double high,

@@ -15,8 +15,9 @@ namespace calc {
 // relative error of the quantity matched.
 using DepthResidual = std::function<double(double)>;
 
-// Two depths are one when they lie this close (ft), or, for depths too large
-// to be told apart so finely, a few units in the last place apart.
+// Two depths are one when they lie this close (ft), closer by their own
+// share below 1 ft, or, for depths too large to be told apart so finely, a
+// few units in the last place apart.
 inline constexpr double kDepthTolerance = 1e-12;
 // A root is kept only where its residual is at most this.
 inline constexpr double kResidualTolerance = 1e-9;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculations.h"
-
 namespace calc {
 namespace {
 
@@ -45,11 +43,6 @@ std::optional<FaultyOperand> SectionFault(const FlowCase& c) {
       if (c.width == 0 && c.side_slope == 0) return FaultyOperand{Operand::Width, Defect::Zero};
       return std::nullopt;
     case ChannelShape::Circular:
-      // A pipe that a depth calculation sizes has no diameter given.
-      if (!CalculationOf(c.mode).depth_given &&
-          c.pipe_sizing == PipeSizing::DepthOfGreatestDischarge) {
-        return std::nullopt;
-      }
       return NumberFault(c.width, Operand::Width, true, true);
     case ChannelShape::Parabolic:
       if (auto fault = NumberFault(c.width, Operand::Width, true, true)) return fault;

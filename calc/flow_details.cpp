@@ -25,9 +25,6 @@ namespace {
 // A critical depth this near the crown is where the pipe's surface is too
 // narrow for the critical state to mean much.
 constexpr double kUnreliableCriticalRatio = 0.95;
-// A flow this near the pipe's greatest has its depth known only to about
-// the square root of the precision.
-constexpr double kNearGreatest = 1e-6;
 
 constexpr const char* kNoFreeSurface =
     "is not defined: the pipe flows full (pressure flow), so there is no free surface.";
@@ -61,7 +58,9 @@ class DetailsBuilder {
  private:
   std::string Words(StopReason step, FaultyOperand fault, const std::string& quantity,
                     double bound = 0) const {
-    return DescribeStop(DetailStop(step, fault, quantity, bound), c_).message;
+    // The quantity as it begins a sentence.
+    const std::string subject = quantity.starts_with("Manning") ? quantity : "The " + quantity;
+    return DescribeStop(DetailStop(step, fault, subject, bound), c_).message;
   }
   Detail Input(double value, Operand operand) const;
   // The value `compute` gives when every detail in `needs` has one.
@@ -188,14 +187,15 @@ Detail DetailsBuilder::PipeDepth(NormalTarget target) {
   if (!depths.lower) {
     return Detail::Missing(Words(StopReason::NoNormalDepth, {}, "normal depth"));
   }
-  if (depths.at_greatest) {
+  if (depths.near_greatest) {
+    // A smooth peak: a share e of the flow below it moves the depth by about
+    // the root of e.
     Note("The " + std::string(by_discharge_ ? "discharge" : "velocity") +
-         " is at the greatest this pipe carries with a free surface, where it hardly changes "
-         "with the depth: the depth is solved to the flow, within " +
+         " is within a millionth of the greatest this pipe carries with a free surface, where "
+         "it hardly changes with the depth: the depth is solved to the flow, within " +
          DetailNumber(*flow_in_.value * kResidualTolerance) +
          (by_discharge_ ? " cu ft/s" : " ft/s") +
-         ", and is known only to about 1e-8 of the "
-         "diameter.");
+         ", and is known only to about a thousandth of the diameter at the worst.");
   }
   normal_roots_ = {*depths.lower};
   return Detail::Of(*depths.lower);
@@ -425,19 +425,19 @@ void DetailsBuilder::Pipe() {
 
 void DetailsBuilder::IrregularWalls() {
   if (!d_.depth.value) return;
-  double lowest = c_.point_y.front();
-  for (double y : c_.point_y) lowest = std::fmin(lowest, y);
-  const double surface = lowest + *d_.depth.value;
+  const BankElevations banks = IrregularBankElevations(c_);
+  const double lowest = c_.point_y.front() - banks.left;
   const struct {
-    const char* bank;
+    const char* name;
     int point;
-  } banks[] = {{"left", 1}, {"right", 7}};
-  for (const auto& bank : banks) {
-    const double top = c_.point_y[static_cast<std::size_t>(bank.point - 1)];
-    if (surface > top) {
-      Note("The water surface, at elevation " + DetailNumber(surface) + " ft, is above the " +
-           bank.bank + " bank (point " + std::to_string(bank.point) + ", elevation " +
-           DetailNumber(top) + " ft): the section assumes a vertical wall above it.");
+    double height;  // above the lowest point
+  } each[] = {{"left", 1, banks.left}, {"right", 7, banks.right}};
+  for (const auto& bank : each) {
+    if (*d_.depth.value > bank.height) {
+      Note("The water surface, at elevation " + DetailNumber(lowest + *d_.depth.value) +
+           " ft, is above the " + bank.name + " bank (point " + std::to_string(bank.point) +
+           ", elevation " + DetailNumber(lowest + bank.height) +
+           " ft): the section assumes a vertical wall above it.");
     }
   }
 }
@@ -460,11 +460,14 @@ void DetailsBuilder::Notes() {
 FlowDetails DetailsBuilder::Build() {
   ReadInputs();
   const bool pipe = c_.shape == ChannelShape::Circular;
-  if (auto fault = SectionFault(c_)) {
+  // A pipe the details size has no diameter of its own to check.
+  const bool sized =
+      pipe && calculation_.FindsDepth() && c_.pipe_sizing == PipeSizing::DepthOfGreatestDischarge;
+  if (auto fault = sized ? std::nullopt : SectionFault(c_)) {
     d_.depth = Detail::Missing(Words(StopReason::DetailInput, *fault, "section"));
     if (pipe) d_.diameter = d_.depth;
-  } else if (calculation_.depth_given || (pipe && c_.pipe_sizing == PipeSizing::DiameterGiven)) {
-    if (pipe) d_.diameter = Detail::Of(c_.width);
+  } else if (pipe && !sized) {
+    d_.diameter = Detail::Of(c_.width);
   }
   if (d_.depth.reason.empty()) {
     if (calculation_.depth_given) {
@@ -478,14 +481,14 @@ FlowDetails DetailsBuilder::Build() {
       d_.depth = SolveDepth();
       why_no_depth_ = d_.depth.reason;
     }
-    if (pipe && !d_.diameter.value && d_.diameter.reason.empty()) d_.diameter = d_.depth;
+    // A pipe not sized has no diameter either.
+    if (sized && !d_.depth.value) d_.diameter = d_.depth;
   }
   if (pipe && d_.depth.value && d_.diameter.value && *d_.depth.value >= *d_.diameter.value) {
     full_ = true;
     if (*d_.depth.value > *d_.diameter.value) {
       Note("The depth, " + DetailNumber(*d_.depth.value) +
-           " ft, is above the crown: the pipe "
-           "flows full (pressure flow).");
+           " ft, is above the crown: the pipe flows full (pressure flow).");
     } else {
       Note("The depth is at the crown: the pipe flows full (pressure flow).");
     }
@@ -499,7 +502,6 @@ FlowDetails DetailsBuilder::Build() {
   if (pipe) Pipe();
   if (c_.shape == ChannelShape::Irregular) IrregularWalls();
   if (window_ && (!window_->ok || calculation_.FindsDepth())) {
-    const bool sized = pipe && c_.pipe_sizing == PipeSizing::DepthOfGreatestDischarge;
     d_.comparison = CompareWithWindow(*window_, normal_roots_, why_no_depth_,
                                       sized ? d_.diameter.value : std::nullopt);
   }

@@ -130,13 +130,16 @@ struct FlowDetails {
   Detail shear_average;            // gamma R S, lb/ft^2
   Detail shear_maximum;  // gamma y S: the bed maximum of a wide channel, an upper bound otherwise
   Detail conveyance;     // (1.49 / n) A R^(2/3), cu ft/s
-  // The diameter the details use: the one given, or the pipe sized in modes 1 and 2.
+  // The diameter the details use: the one given, or the pipe sized in modes
+  // 1 and 2. Circular sections only: for the others neither value nor reason.
   Detail diameter;
   std::optional<PipeDetails> pipe;  // circular sections only
+  // Given a window search: in modes 1 and 2, or in any mode that stopped.
   std::optional<SearchComparison> comparison;
   // Every reason and remark in plain words, each once: the assumed walls
   // above a bank, other roots, two pipe depths, an unreliable critical depth,
-  // and the tolerance of a solve where it is not on the depth.
+  // and the tolerance of a solve where it is not on the depth. That a pipe
+  // has no second depth is no note.
   std::vector<std::string> notes;
 };
 

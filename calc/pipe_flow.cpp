@@ -33,6 +33,7 @@ PipeDepths PipeNormalDepths(const FlowCase& pipe, const PipeLimits& limits, Norm
   const Peak& peak = target.by_discharge ? limits.discharge_term : limits.velocity_term;
   PipeDepths depths;
   const double at_peak = residual(peak.depth);
+  depths.near_greatest = at_peak < kNearGreatestFlow;
   if (at_peak < 0) {
     if (at_peak < -kResidualTolerance) {
       depths.surcharges = true;

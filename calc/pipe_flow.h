@@ -15,6 +15,9 @@ namespace calc {
 // window's search sizes a pipe.
 inline constexpr double kSizingDepthRatio = 0.938;
 
+// A flow within this share of the greatest is near it.
+inline constexpr double kNearGreatestFlow = 1e-6;
+
 // What the pipe's shape alone fixes: where A R^(2/3) (the discharge) and
 // R^(2/3) (the velocity) are greatest, and the full section.
 struct PipeLimits {
@@ -30,9 +33,12 @@ struct PipeDepths {
   // The flow is above the greatest the pipe carries with a free surface.
   bool surcharges = false;
   // The flow is within the residual tolerance of the greatest: its depth is
-  // that of the greatest, known only to about the square root of the
-  // precision, and the solve's tolerance is on the flow.
+  // that of the greatest.
   bool at_greatest = false;
+  // The flow is so near the greatest that the flow hardly changes with the
+  // depth there: the depth is known only to about the square root of the
+  // precision, and the solve's tolerance is on the flow.
+  bool near_greatest = false;
 };
 PipeDepths PipeNormalDepths(const FlowCase& pipe, const PipeLimits& limits, NormalTarget target);
 

@@ -242,27 +242,27 @@ constexpr StopRow kStopRows[] = {
 
     // The flow details.
     {S::DetailInput, O::SurveyedPoint, D::OutOfOrder, Culprit::None,
-     "The {quantity} cannot be computed: the surveyed distances do not run from the left bank to "
+     "{quantity} cannot be computed: the surveyed distances do not run from the left bank to "
      "the right bank (each must be at least the one before it)."},
     {S::DetailInput, O::SurveyedPoint, D::AllLevel, Culprit::None,
-     "The {quantity} cannot be computed: the surveyed points all lie at one elevation, so the "
+     "{quantity} cannot be computed: the surveyed points all lie at one elevation, so the "
      "section holds no water."},
     {S::DetailInput, O::ParabolaK, D::Zero, Culprit::Depth,
-     "The {quantity} cannot be computed: the parabola is fixed by the top width at the depth "
+     "{quantity} cannot be computed: the parabola is fixed by the top width at the depth "
      "typed, and that depth is 0."},
     {S::DetailInput, O::ParabolaK, D::BelowZero, Culprit::Depth,
-     "The {quantity} cannot be computed: the parabola is fixed by the top width at the depth "
+     "{quantity} cannot be computed: the parabola is fixed by the top width at the depth "
      "typed, and that depth is below 0."},
     {S::DetailInput, O::SideSlope, D::Zero, Culprit::OfOperand,
-     "The {quantity} cannot be computed: the side slope is 0, so the triangle has no width."},
+     "{quantity} cannot be computed: the side slope is 0, so the triangle has no width."},
     {S::DetailInput, kAny, D::Zero, Culprit::OfOperand,
-     "The {quantity} cannot be computed: {operand} is 0."},
+     "{quantity} cannot be computed: {operand} is 0."},
     {S::DetailInput, kAny, D::BelowZero, Culprit::OfOperand,
-     "The {quantity} cannot be computed: {operand} is below 0."},
+     "{quantity} cannot be computed: {operand} is below 0."},
     {S::DetailInput, kAny, D::NotANumber, Culprit::OfOperand,
-     "The {quantity} cannot be computed: {operand} is not a number."},
+     "{quantity} cannot be computed: {operand} is not a number."},
     {S::DetailInput, kAny, D::TooLarge, Culprit::OfOperand,
-     "The {quantity} cannot be computed: {operand} is too large to calculate with."},
+     "{quantity} cannot be computed: {operand} is too large to calculate with."},
     {S::NoNormalDepth, kAny, kAny, Culprit::None,
      "No depth carries {given} in this channel: the {flow} is likely too {too_much} for the "
      "slope and Manning's n of a channel this wide.",
@@ -508,7 +508,7 @@ std::string Fill(std::string_view words, const StopContext& c,
     } else if (name == "quantity" || name == "bound") {
       const auto* detail = dynamic_cast<const DetailStop*>(&c.stop);
       if (name == "quantity") {
-        text += detail != nullptr ? detail->quantity() : "value";
+        text += detail != nullptr ? detail->quantity() : "A value";
       } else {
         text += NumberWords(static_cast<float>(detail != nullptr ? detail->bound() : 0.0));
       }
