@@ -217,6 +217,7 @@ class WindowDetailsTest : public WindowTest {
     // window shows it.
     const QLabel* area = Value("area");
     QVERIFY(area != nullptr);
+    QVERIFY2(area->text().size() > 10 && !area->text().front().isDigit(), qPrintable(area->text()));
     QVERIFY(text.contains(QStringLiteral("\t") + area->text() + QStringLiteral("\t")));
   }
 
