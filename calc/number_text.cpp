@@ -131,6 +131,11 @@ double ParseNumber(std::string_view text) {
   return value;
 }
 
+std::size_t ParsedLength(std::string_view text) {
+  const NumberExtent n = FindNumber(text);
+  return n.has_digits ? n.end : 0;
+}
+
 std::string FormatNumber(double value, int significant_digits) {
   if (std::isnan(value)) return " NaN";
   if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace calc {
 // the range of double reads as an infinity of its sign, one too small for it
 // as 0.
 double ParseNumber(std::string_view text);
+
+// How many characters of `text` ParseNumber reads: the blanks it skips and
+// the number after them; 0 for a text without a number at its start.
+std::size_t ParsedLength(std::string_view text);
 
 // Number texts: a "-" before a negative number and one blank before any other
 // (zero included), at most `significant_digits` digits, no trailing zeros of

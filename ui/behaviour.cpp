@@ -5,6 +5,7 @@
 
 #include "calc/calculate.h"
 #include "calc/calculations.h"
+#include "ui/details_controller.h"
 #include "ui/field_focus.h"
 #include "ui/frm_tarvel.h"
 #include "ui/layout_table.h"
@@ -89,6 +90,7 @@ void frmTarvel::PointClicked(int index) {
 
 void frmTarvel::CalculateClicked() {
   const calc::CalculationOutcome outcome = calc::Calculate(sheet_);
+  details_->Calculated(outcome);
   if (outcome.ok) return;
   // An inactive field at fault is selected too: its text is there, in the
   // colour of its box.

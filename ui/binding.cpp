@@ -14,6 +14,7 @@ using calc::FieldRef;
 
 SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, const Controls& controls) : sheet_(sheet) {
   sheet_.SetFieldObserver([this](FieldRef field, calc::FieldChange change) {
+    emit sheetChanged();
     // A field whose box is not built yet shows its text and state once it is.
     const FieldBox* b = BoundOf(field);
     if (b == nullptr) return;
@@ -23,7 +24,10 @@ SheetBinding::SheetBinding(calc::CalculatorSheet& sheet, const Controls& control
       ShowState(*b);
     }
   });
-  sheet_.SetChoiceObserver([this](calc::Choice choice, int index) { ShowChoice(choice, index); });
+  sheet_.SetChoiceObserver([this](calc::Choice choice, int index) {
+    emit sheetChanged();
+    ShowChoice(choice, index);
+  });
   Bind(controls.all);
 }
 

@@ -38,6 +38,9 @@ class SheetBinding : public QObject {
   void pointClicked(int index);  // by point, from 0
   void calculateClicked();
   void exitClicked();
+  // Any real change of the sheet: a field's text or state, or a choice; also
+  // each trial of a depth search.
+  void sheetChanged();
 
  private:
   void BindBox(const FieldBox& bound);

@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/binding.h"
 #include "ui/deferred_parts.h"
+#include "ui/details_controller.h"
 #include "ui/formula_view.h"
 #include "ui/outer_size.h"
 #include "ui/widgets.h"
@@ -24,6 +25,8 @@ frmTarvel::frmTarvel(QWidget* parent) : QWidget(parent) {
   tab_order_.FocusFirst();
   new DeferredParts(this, controls_, [this](std::span<const BuiltControl> part) { AddPart(part); });
   outer_size_ = new OuterSize(this);
+  details_ = new DetailsController(this, sheet_, *binding_);
+  details_->Watch(controls_.all);
   Connect();
   Load();
   CentreOnScreen();
@@ -38,6 +41,7 @@ void frmTarvel::AddPart(std::span<const BuiltControl> part) {
   DescribeControls(part);
   binding_->Bind(part);
   tab_order_.Apply(controls_);
+  details_->Watch(part);
   ReadAhead(part);
 }
 

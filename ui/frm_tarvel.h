@@ -9,6 +9,7 @@
 
 namespace ui {
 
+class DetailsController;
 class OuterSize;
 class SheetBinding;
 
@@ -30,6 +31,8 @@ class frmTarvel : public QWidget {
   const calc::CalculatorSheet& sheet() const { return sheet_; }
   // The outer size the window asks for, frame included, in pixels.
   QSize WantedOuterSize() const;
+  // The flow details beside the window: opened by Ctrl+D or the context menu.
+  DetailsController& details() { return *details_; }
 
  protected:
   bool focusNextPrevChild(bool next) override;
@@ -59,6 +62,7 @@ class frmTarvel : public QWidget {
   TabOrder tab_order_{this};
   std::unique_ptr<SheetBinding> binding_;
   OuterSize* outer_size_ = nullptr;
+  DetailsController* details_ = nullptr;
 };
 
 }  // namespace ui

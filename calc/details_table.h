@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/calculator_sheet.h"
+#include "calc/flow_details.h"
+
+// The flow details as a table of caption, value and unit, the form the
+// clipboard carries them in.
+namespace calc {
+
+struct TableRow {
+  std::string caption;
+  std::string value;  // a number, a word, or the reason there is none
+  std::string unit;
+};
+
+// The inputs as read, then every line of the details that applies to the
+// shape, the comparison with the window's search, the notes and how each
+// input was read. Numbers are written to round trip. Where there is no
+// answer the values are the reasons.
+std::vector<TableRow> DetailsTable(const CalculatorSheet& sheet, const FlowDetails& details);
+
+// One "caption<TAB>value<TAB>unit" line a row, each ending in a line feed:
+// pasted into a spreadsheet, every part lands in a cell of its own. Tabs and
+// line breaks inside a part become blanks.
+std::string TabSeparated(const std::vector<TableRow>& rows);
+
+// RFC 4180: a header row "Quantity,Value,Unit", then a record a row, every
+// record ending in CRLF; a field holding a comma, a quote or a line break is
+// quoted, its quotes doubled.
+std::string CommaSeparated(const std::vector<TableRow>& rows);
+
+}  // namespace calc

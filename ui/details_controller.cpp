@@ -1,0 +1,135 @@
+#include "ui/details_controller.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+#include <memory>
+
+#include "calc/details_table.h"
+#include "ui/binding.h"
+#include "ui/details_placement.h"
+#include "ui/details_shortcuts.h"
+#include "ui/flow_details_window.h"
+
+namespace ui {
+
+DetailsController::DetailsController(QWidget* main, calc::CalculatorSheet& sheet,
+                                     SheetBinding& binding)
+    : QObject(main), main_(main), sheet_(sheet) {
+  // The window's shortcut wins over a text box's own Ctrl+D, delete-forward
+  // under X11: the details are opened from wherever the focus is.
+  auto* open = new QShortcut(OpenDetailsKeys(), main);
+  open->setContext(Qt::WindowShortcut);
+  connect(open, &QShortcut::activated, this, &DetailsController::Open);
+  auto* copy = new QShortcut(CopyDetailsKeys(), main);
+  copy->setContext(Qt::WindowShortcut);
+  connect(copy, &QShortcut::activated, this, &DetailsController::Copy);
+  refresh_.setSingleShot(true);
+  refresh_.setInterval(0);
+  connect(&refresh_, &QTimer::timeout, this, &DetailsController::Refresh);
+  connect(&binding, &SheetBinding::sheetChanged, this, &DetailsController::SheetChanged);
+  // The background, frames, pictures and labels have no menu of their own:
+  // their right-click comes to the window.
+  main->installEventFilter(this);
+}
+
+DetailsController::~DetailsController() = default;
+
+void DetailsController::Watch(std::span<const BuiltControl> controls) {
+  for (const BuiltControl& built : controls) {
+    if (auto* box = qobject_cast<QLineEdit*>(built.widget)) box->installEventFilter(this);
+  }
+}
+
+QAction* DetailsController::OpenAction(QMenu* menu) {
+  QAction* action = menu->addAction(QStringLiteral("Flow Details..."));
+  action->setShortcut(OpenDetailsKeys());
+  action->setShortcutVisibleInContextMenu(true);
+  connect(action, &QAction::triggered, this, &DetailsController::Open);
+  return action;
+}
+
+bool DetailsController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
+  auto* menu_event = static_cast<QContextMenuEvent*>(event);
+  std::unique_ptr<QMenu> menu;
+  if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+    menu.reset(box->createStandardContextMenu());
+    menu->addSeparator();
+  } else if (watched == main_) {
+    menu = std::make_unique<QMenu>(main_);
+  } else {
+    return false;
+  }
+  menu->setObjectName(QStringLiteral("mnuDetails"));
+  OpenAction(menu.get());
+  menu->exec(menu_event->globalPos());
+  return true;
+}
+
+void DetailsController::Calculated(const calc::CalculationOutcome& outcome) {
+  tracker_.Calculated(sheet_, outcome);
+  SheetChanged();
+}
+
+void DetailsController::SheetChanged() {
+  if (window_ != nullptr && window_->isVisible() && !refresh_.isActive()) refresh_.start();
+}
+
+void DetailsController::Refresh() {
+  if (window_ == nullptr) return;
+  window_->Show({tracker_.Details(sheet_), calc::ReadingLines(sheet_)});
+}
+
+void DetailsController::Open() {
+  if (window_ == nullptr) {
+    window_ = new FlowDetailsWindow(main_);
+    // As tall as the main window, beside which it first opens.
+    window_->resize(window_->width(), main_->height());
+    connect(window_, &FlowDetailsWindow::copyRequested, this, &DetailsController::Copy);
+  }
+  if (!window_->isVisible()) {
+    Refresh();
+    Place();
+    window_->show();
+  }
+  window_->raise();
+  window_->activateWindow();
+}
+
+void DetailsController::Place() {
+  const QScreen* screen = main_->screen();
+  if (screen == nullptr) return;
+  // Before it is first shown the details window has no frame yet: it gets
+  // one like the main window's.
+  const QWindow* handle = window_->windowHandle();
+  QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+  if (frame.isNull() && main_->windowHandle() != nullptr) {
+    frame = main_->windowHandle()->frameMargins();
+  }
+  const QSize inner = window_->size();
+  const QSize outer(inner.width() + frame.left() + frame.right(),
+                    inner.height() + frame.top() + frame.bottom());
+  const QRect placed = PlaceBeside(main_->frameGeometry(), outer, screen->availableGeometry());
+  window_->resize(placed.width() - frame.left() - frame.right(),
+                  placed.height() - frame.top() - frame.bottom());
+  window_->move(placed.topLeft());
+}
+
+void DetailsController::Copy() const {
+  const calc::FlowDetails details = tracker_.Details(sheet_);
+  const std::vector<calc::TableRow> rows = calc::DetailsTable(sheet_, details);
+  auto* data = new QMimeData();
+  data->setText(QString::fromStdString(calc::TabSeparated(rows)));
+  data->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(calc::CommaSeparated(rows)));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+}  // namespace ui
