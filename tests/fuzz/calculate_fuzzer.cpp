@@ -3,7 +3,8 @@
 // sanitizers), a stop without words, a result text that is not one number
 // with one sign place, results that do not satisfy Manning's equation, a
 // depth at or below zero shown as found, a search that stops without giving
-// back the texts it tried, or a second Calculate that shows something else.
+// back the texts it tried, a second Calculate that shows something else, or
+// flow details with a line that has neither a finite value nor a reason.
 //
 // Input: byte 0 picks the shape and byte 1 the calculation (as the digits
 // '0' to '5' and '0' to '6' read in a text seed), an optional newline, then
@@ -24,7 +25,9 @@
 #include "calc/calculate.h"
 #include "calc/calculations.h"
 #include "calc/depth_search.h"
+#include "calc/flow_details.h"
 #include "calc/manning_constants.h"
+#include "calc/sheet_details.h"
 
 namespace {
 
@@ -144,6 +147,26 @@ void CheckResultTexts(const calc::CalculatorSheet& sheet) {
 
 }  // namespace
 
+// The details of the sheet as the window shows them after this Calculate.
+void CheckDetails(const calc::CalculatorSheet& sheet, const calc::CalculationOutcome& outcome) {
+  calc::DetailsTracker tracker;
+  tracker.Calculated(sheet, outcome);
+  const calc::FlowDetails details = tracker.Details(sheet);
+  for (const calc::DetailLine& line : calc::DetailLines(details)) {
+    if (!line.applies) continue;
+    if (line.number && !std::isfinite(*line.number)) {
+      Fail("a detail that is not a finite number", std::string(line.key));
+    }
+    if (!line.number && !line.text && line.reason.empty()) {
+      Fail("a detail with neither a value nor a reason", std::string(line.key));
+    }
+  }
+  for (const std::string& note : details.notes) {
+    if (note.empty()) Fail("an empty note of the details", "");
+  }
+  calc::ReadingLines(sheet);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
 
@@ -173,6 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const calc::CalculationOutcome outcome = calc::Calculate(sheet);
   CheckResultTexts(sheet);
+  CheckDetails(sheet, outcome);
 
   if (!outcome.ok) {
     if (outcome.message.empty()) Fail("a stop without a message", "");
