@@ -1,9 +1,10 @@
 #include "cli/strict_number.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
+
+#include "calc/detail_text.h"
 
 namespace manning_flow {
 namespace {
@@ -65,11 +66,7 @@ StrictNumber ParseStrictNumber(std::string_view text) {
 }
 
 std::string WriteNumber(double value) {
-  // 32 characters hold the longest shortest form of a double, "-2.2250738585072014e-308".
-  std::array<char, 32> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  if (error != std::errc{}) return "0";
-  return std::string(buffer.data(), end);
+  return calc::NumberText(value, calc::NumberStyle::RoundTrip);
 }
 
 }  // namespace manning_flow

@@ -27,7 +27,8 @@ struct StrictNumber {
 // a blank, may come before or after it.
 StrictNumber ParseStrictNumber(std::string_view text);
 
-// The shortest text that reads back as exactly `value`.
+// The shortest text that reads back as exactly `value`, as the details
+// window's clipboard writes it: a negative zero is "0".
 std::string WriteNumber(double value);
 
 }  // namespace manning_flow

@@ -70,7 +70,7 @@ TEST(StrictNumber, WritesTheShortestTextThatReadsBack) {
       {-1.5, "-1.5"},
       {1e21, "1e+21"},
       {1e-7, "1e-07"},
-      {-0.0, "-0"},
+      {-0.0, "0"},
       {1.0 / 3, "0.3333333333333333"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(WriteNumber(value), text) << text;
