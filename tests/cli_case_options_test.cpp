@@ -156,7 +156,7 @@ TEST(CaseOptions, RefusalsNameTheOptions) {
               {"slope", "1"},
               {"n", "0.1"},
               {"depth", "1"}}),
-       "--diameter must be above 0, not -0"},
+       "--diameter must be above 0, not 0"},
       {base({{"depth", "4ft"}}), "--depth: \"4ft\" is not a plain number"},
       {base({{"depth", "1,5"}}), "--depth: \"1,5\" is not a plain number"},
       {base({{"depth", "1e400"}}), "--depth: \"1e400\" is out of the range of numbers"},
