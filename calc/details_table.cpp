@@ -1,5 +1,6 @@
 #include "calc/details_table.h"
 
+#include "calc/csv_cell.h"
 #include "calc/detail_text.h"
 #include "calc/sheet_details.h"
 
@@ -11,17 +12,6 @@ std::string WithoutBreaks(std::string text) {
     if (c == '\t' || c == '\n' || c == '\r') c = ' ';
   }
   return text;
-}
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  quoted += '"';
-  return quoted;
 }
 
 }  // namespace
@@ -59,7 +49,7 @@ std::string TabSeparated(const std::vector<TableRow>& rows) {
 std::string CommaSeparated(const std::vector<TableRow>& rows) {
   std::string text = "Quantity,Value,Unit\r\n";
   for (const TableRow& row : rows) {
-    text += CsvField(row.caption) + ',' + CsvField(row.value) + ',' + CsvField(row.unit) + "\r\n";
+    text += CsvCell(row.caption) + ',' + CsvCell(row.value) + ',' + CsvCell(row.unit) + "\r\n";
   }
   return text;
 }

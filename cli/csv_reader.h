@@ -30,8 +30,4 @@ struct CsvError {
 // standing for one.
 std::variant<std::vector<CsvRow>, CsvError> ReadCsv(std::string_view text);
 
-// One cell for a CSV file: quoted when it holds a comma, a quote, a line
-// break or blanks at either end, its quotes doubled.
-std::string CsvCell(std::string_view text);
-
 }  // namespace manning_flow

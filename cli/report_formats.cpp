@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/csv_reader.h"
+#include "calc/csv_cell.h"
 #include "cli/strict_number.h"
 
 namespace manning_flow {
@@ -136,7 +136,7 @@ std::string CsvHeader() {
 std::string CsvReport(const CaseReport& report) {
   std::string out;
   for (const calc::DetailLine& line : report.lines) {
-    out += CsvCell(ValueText(line));
+    out += calc::CsvCell(ValueText(line));
     out += ',';
   }
   std::string notes;
@@ -144,7 +144,7 @@ std::string CsvReport(const CaseReport& report) {
     if (i > 0) notes += "; ";
     notes += report.notes[i];
   }
-  out += CsvCell(notes);
+  out += calc::CsvCell(notes);
   out += "\r\n";
   return out;
 }

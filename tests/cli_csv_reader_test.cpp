@@ -4,12 +4,13 @@
 #include <variant>
 #include <vector>
 
+#include "calc/csv_cell.h"
 #include "cli/csv_reader.h"
 #include "cli/user_text.h"
 
 namespace {
 
-using manning_flow::CsvCell;
+using calc::CsvCell;
 using manning_flow::CsvError;
 using manning_flow::CsvRow;
 using manning_flow::ReadCsv;
