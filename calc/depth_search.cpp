@@ -24,7 +24,6 @@ constexpr float kCriticalStart = -0.45f;  // the first trial lies at 0.05000001 
 constexpr float kInitialFroude = 10.0f;   // makes at least one critical trial
 constexpr float kCriticalTolerance = 0.01f;
 constexpr double kNormalOffset = 0.45;  // the first normal trial lies 0.05 ft above critical
-constexpr double kDepthToDiameter = 0.938;
 
 float Single(double value) { return static_cast<float>(value); }
 
@@ -264,7 +263,7 @@ void DepthSearch::Trial(float depth) {
   last_trial_depth_ = depth;
   s_.WriteSingle(DepthField(), depth);
   if (shape_ == ChannelShape::Circular) {
-    s_.WriteDouble(txtWidth(shape_), depth / kDepthToDiameter);
+    s_.WriteDouble(txtWidth(shape_), depth / kSizedPipeDepthRatio);
   } else if (shape_ == ChannelShape::Parabolic) {
     // Every trial section is the parabola typed: T = sqrt(y K). The trial
     // depth is above 0, so only K can make the root's operand negative.

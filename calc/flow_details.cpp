@@ -10,6 +10,7 @@
 #include "calc/detail_stop.h"
 #include "calc/exact_section.h"
 #include "calc/flow_case_faults.h"
+#include "calc/manning_constants.h"
 #include "calc/pipe_flow.h"
 #include "calc/search_comparison.h"
 #include "calc/stop_messages.h"
@@ -174,7 +175,7 @@ Detail DetailsBuilder::PipeDepth(NormalTarget target) {
     }
     section_.width = diameter;
     d_.diameter = Detail::Of(diameter);
-    normal_roots_ = {kSizingDepthRatio * diameter};
+    normal_roots_ = {kSizedPipeDepthRatio * diameter};
     return Detail::Of(normal_roots_.front());
   }
   const PipeLimits limits = LimitsOf(section_);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/manning_constants.h"
 #include "calc/uniform_flow.h"
 
 namespace calc {
@@ -59,7 +60,7 @@ PipeDepths PipeNormalDepths(const FlowCase& pipe, const PipeLimits& limits, Norm
 double SizedDiameter(const FlowCase& pipe, NormalTarget target) {
   FlowCase unit = pipe;
   unit.width = 1;
-  const SectionProperties s = ExactSection(unit, kSizingDepthRatio);
+  const SectionProperties s = ExactSection(unit, kSizedPipeDepthRatio);
   // The logarithm of what the unit pipe carries, less that of the flow.
   const double excess =
       (target.by_discharge ? LogDischargeTerm(s) : LogVelocityTerm(s)) + target.log_offset;

@@ -11,10 +11,6 @@
 // pipe sized so that 0.938 of its diameter carries a flow.
 namespace calc {
 
-// The depth of greatest discharge as a share of the diameter, at which the
-// window's search sizes a pipe.
-inline constexpr double kSizingDepthRatio = 0.938;
-
 // A flow within this share of the greatest is near it.
 inline constexpr double kNearGreatestFlow = 1e-6;
 
