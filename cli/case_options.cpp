@@ -2,10 +2,15 @@
 
 #include <vector>
 
-#include "cli/strict_number.h"
+#include "calc/strict_number.h"
 #include "cli/user_text.h"
 
 namespace manning_flow {
+
+using calc::NumberFault;
+using calc::ParseStrictNumber;
+using calc::StrictNumber;
+using calc::WriteNumber;
 namespace {
 
 using calc::CalculationMode;

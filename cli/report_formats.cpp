@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "calc/csv_cell.h"
-#include "cli/strict_number.h"
+#include "calc/strict_number.h"
 
 namespace manning_flow {
+
+using calc::NumberFault;
+using calc::ParseStrictNumber;
+using calc::StrictNumber;
+using calc::WriteNumber;
 namespace {
 
 // The characters a terminal shows for a UTF-8 text: one per code point.

@@ -4,13 +4,13 @@
 #include <limits>
 #include <string>
 
-#include "cli/strict_number.h"
+#include "calc/strict_number.h"
 
 namespace {
 
-using manning_flow::NumberFault;
-using manning_flow::ParseStrictNumber;
-using manning_flow::WriteNumber;
+using calc::NumberFault;
+using calc::ParseStrictNumber;
+using calc::WriteNumber;
 
 struct Accepted {
   const char* text;

@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
-// The numbers of the command line and of batch files. Unlike the window, which
-// reads the number at the start of any text, the tool takes a text only when
-// the whole of it is one plain decimal number, so that a typo is refused
-// rather than read as something else. Neither direction depends on the locale.
-namespace manning_flow {
+// The numbers of manning-flow's command line and batch files, and of the
+// rating table's range. Unlike the window's fields, which read the number at
+// the start of any text, these take a text only when the whole of it is one
+// plain decimal number, so that a typo is refused rather than read as
+// something else. Neither direction depends on the locale.
+namespace calc {
 
 // Why a text is not a number.
 enum class NumberFault {
@@ -31,4 +32,4 @@ StrictNumber ParseStrictNumber(std::string_view text);
 // window's clipboard writes it: a negative zero is "0".
 std::string WriteNumber(double value);
 
-}  // namespace manning_flow
+}  // namespace calc

@@ -1,4 +1,4 @@
-#include "cli/strict_number.h"
+#include "calc/strict_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "calc/detail_text.h"
 
-namespace manning_flow {
+namespace calc {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -69,4 +69,4 @@ std::string WriteNumber(double value) {
   return calc::NumberText(value, calc::NumberStyle::RoundTrip);
 }
 
-}  // namespace manning_flow
+}  // namespace calc

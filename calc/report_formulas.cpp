@@ -1,0 +1,1 @@
+#include "calc/report_content.h"

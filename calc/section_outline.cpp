@@ -1,0 +1,1 @@
+#include "calc/section_outline.h"

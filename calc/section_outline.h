@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "calc/flow_details.h"
+
+// The section of a case as lines to draw, in feet to the same scale both ways:
+// x across the section, y up from its lowest point (the pipe's invert).
+namespace calc {
+
+struct SectionPoint {
+  double x = 0;  // ft
+  double y = 0;  // ft, above the lowest point
+};
+
+struct SectionOutline {
+  // The bed and banks from the left top to the right top, up to `top`; the
+  // whole circle for the pipe (closed, first point repeated last). The
+  // irregular section is its seven surveyed points moved as the window's
+  // geometry moves them, with its walls above each end point up to `top`.
+  std::vector<SectionPoint> boundary;
+  bool closed = false;
+  double top = 0;  // ft
+};
+// The outline of the case's shape and dimensions, up to `top` ft above the
+// lowest point (the pipe is drawn whole whatever `top` is). Empty where the
+// dimensions give no section.
+SectionOutline OutlineOf(const FlowCase& flow_case, double top);
+
+// The water at a depth, by the same geometry that gives its area.
+struct WaterSurface {
+  // One polygon a pool, each closed (first point repeated last).
+  std::vector<std::vector<SectionPoint>> pools;
+  double depth = 0;  // ft
+  // The ends of the water surface, for the top width's mark; none where the
+  // section holds no water at the depth.
+  std::optional<double> left;
+  std::optional<double> right;
+};
+WaterSurface WaterAt(const FlowCase& flow_case, double depth);
+
+}  // namespace calc

@@ -1,0 +1,1 @@
+#include "plot/atomic_save.h"

@@ -1,0 +1,1 @@
+#include "plot/report_pdf.h"

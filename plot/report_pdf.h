@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QPageSize>
+
+#include "calc/report_content.h"
+#include "plot/rating_plot.h"
+#include "plot/section_plot.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace plot {
+
+// Everything a report's pages show: its text and both plots.
+struct ReportDrawing {
+  calc::ReportContent content;
+  SectionPlot section;
+  RatingPlot rating;
+};
+ReportDrawing ReportDrawingOf(calc::ReportContent content, const calc::FlowCase& flow_case,
+                              const calc::FlowDetails& details,
+                              double band_share = calc::kDefaultBandShare);
+
+// A4, or Letter where the locale measures in US units.
+QPageSize ReportPageSize(const QLocale& locale);
+
+// Lays the report out on a paged device that `painter` has begun on: a
+// QPdfWriter or a printer. The plots are drawn as vectors, in paper colours.
+void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportDrawing& drawing);
+// The report as a PDF document.
+QByteArray ReportPdf(const ReportDrawing& drawing, const QPageSize& page_size);
+
+}  // namespace plot

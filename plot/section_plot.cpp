@@ -1,0 +1,1 @@
+#include "plot/section_plot.h"
