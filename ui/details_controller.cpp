@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "calc/details_table.h"
+#include "calc/report_content.h"
 #include "ui/binding.h"
 #include "ui/details_placement.h"
 #include "ui/details_shortcuts.h"
@@ -125,7 +126,8 @@ void DetailsController::Place() {
 
 void DetailsController::Copy() const {
   const calc::FlowDetails details = tracker_.Details(sheet_);
-  const std::vector<calc::TableRow> rows = calc::DetailsTable(sheet_, details);
+  const std::vector<calc::TableRow> rows =
+      calc::DetailsTable(sheet_, calc::CurrentResultsOf(sheet_, tracker_), details);
   auto* data = new QMimeData();
   data->setText(QString::fromStdString(calc::TabSeparated(rows)));
   data->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(calc::CommaSeparated(rows)));
