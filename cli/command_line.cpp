@@ -275,8 +275,8 @@ std::string WriteRating(const calc::RatingBasis& basis, const calc::RatingRange&
 // Refuses a report that could not be written, or that the output would
 // overwrite, before anything is computed.
 void CheckReport(const std::string& path, const std::optional<std::string>& output) {
-  if (!CanWritePdfReports()) throw UsageError{"this manning-flow was built without reports"};
   if (path.empty()) throw UsageError{"--report: the file name is empty"};
+  if (!CanWritePdfReports()) throw UsageError{"this manning-flow was built without reports"};
   if (!output || *output == "-") return;
   std::error_code report_error;
   std::error_code output_error;

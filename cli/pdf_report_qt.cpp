@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QString>
+#include <QtGlobal>
+#include <cstdio>
 
 #include "calc/report_content.h"
 #include "cli/pdf_report.h"
@@ -19,6 +21,14 @@ namespace {
 // so that a run without one starts as fast as a tool without Qt.
 void EnsureApplication() {
   if (QGuiApplication::instance() != nullptr) return;
+  // Qt's remarks on the session it finds (no XDG_RUNTIME_DIR, a font left
+  // out) are no business of a script reading the tool's errors; only what
+  // stops the report is said.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::fprintf(stderr, "manning-flow: %s\n", message.toLocal8Bit().constData());
+    }
+  });
   // Whatever the environment asks for: a report is drawn, never shown.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
