@@ -280,8 +280,9 @@ void CheckReport(const std::string& path, const std::optional<std::string>& outp
   if (!output || *output == "-") return;
   std::error_code report_error;
   std::error_code output_error;
-  const fs::path report = fs::weakly_canonical(path, report_error);
-  const fs::path written = fs::weakly_canonical(*output, output_error);
+  // weakly_canonical leaves a relative path that does not exist relative.
+  const fs::path report = fs::weakly_canonical(fs::absolute(path), report_error);
+  const fs::path written = fs::weakly_canonical(fs::absolute(*output), output_error);
   if (!report_error && !output_error && report == written) {
     throw UsageError{"--report and --output name the same file, " + Quoted(path)};
   }
