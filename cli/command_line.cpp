@@ -79,8 +79,8 @@ to TO (ft), at most 100,000 rows. It takes the place of the unknown: the
 shape, its dimensions, --slope and --n are enough. Given --depth and a flow,
 the --slope or --n left out is solved first; a flow sizes a pipe without
 --diameter. Rows above a pipe's crown or the lower bank are marked. CSV has
-the column keys (depth, ..., discharge, velocity) as its header. A single
-case only: not with --csv.
+the columns' keys as its header (depth, area, ..., velocity, discharge,
+froude_number, mark). A single case only: not with --csv.
 
 Report: --report FILE.pdf writes the report of the case, its section and
 inputs, results, details, section and rating plots and formulas, on A4 (or
@@ -88,7 +88,8 @@ Letter where the locale measures so), besides the normal output. It needs no
 display. A single case only: not with --csv.
 
 Exit status: 0 every case solved; 1 a case not solved, its reason in its
-notes; 2 a refused command line, batch header or output.)";
+notes, or no rating, the reason on standard error; 2 a refused command line,
+batch header, output or report.)";
 
 CaseTexts ReadTexts(const std::array<std::string, kCaseOptionCount>& values,
                     const std::array<CLI::Option*, kCaseOptionCount>& options) {
@@ -330,8 +331,7 @@ int Run(int argc, char** argv) {
   std::string rating_text;
   std::string report_path;
   CLI::Option* rating_option =
-      app.add_option("--rating", rating_text,
-                     "The rating table at depths FROM to TO by STEP (ft), in place of the unknown")
+      app.add_option("--rating", rating_text, "The rating table at depths FROM to TO by STEP (ft)")
           ->type_name("FROM:TO:STEP");
   CLI::Option* report_option =
       app.add_option("--report", report_path, "Also write the report of the case to FILE.pdf")
