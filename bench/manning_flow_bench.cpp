@@ -50,12 +50,10 @@ std::string BatchFile() {
   return path.string();
 }
 
-// The whole run of the program on a 10,000-row batch, from its start to its
-// exit: reading the file, solving every row, writing the CSV.
-void BM_BatchOf10000Rows(benchmark::State& state) {
-  const std::string input = BatchFile();
-  std::vector<std::string> arguments = {MANNING_FLOW_PROGRAM, "--csv", input, "--output",
-                                        "/dev/null"};
+// Runs the program on `arguments` to its exit, once an iteration; status 1 is
+// a case with a reason, which a batch may well have.
+void RunProgram(benchmark::State& state, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), MANNING_FLOW_PROGRAM);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -67,17 +65,50 @@ void BM_BatchOf10000Rows(benchmark::State& state) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    // Status 1 is a row with a reason, which the batch may well have.
     if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
       state.SkipWithError("manning-flow failed");
       break;
     }
   }
+}
+
+std::string ScratchFile(const std::string& name) {
+  return (std::filesystem::temp_directory_path() /
+          ("manning_flow_bench_" + std::to_string(getpid()) + "_" + name))
+      .string();
+}
+
+// The whole run of the program on a 10,000-row batch, from its start to its
+// exit: reading the file, solving every row, writing the CSV. The tool links
+// Qt GUI for its reports; this shows what loading it costs a run without one.
+void BM_BatchOf10000Rows(benchmark::State& state) {
+  const std::string input = BatchFile();
+  RunProgram(state, {"--csv", input, "--output", "/dev/null"});
   state.counters["rows_per_second"] =
       benchmark::Counter(static_cast<double>(kRows) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
   std::filesystem::remove(input);
 }
 BENCHMARK(BM_BatchOf10000Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A rating table of 1001 rows, 0 to 10 ft by 0.01 ft, written as CSV.
+void BM_RatingOf1001RowsAsCsv(benchmark::State& state) {
+  RunProgram(state,
+             {"--shape", "trapezoidal", "--width", "10", "--side-slope", "2", "--slope", "0.1",
+              "--n", "0.013", "--rating", "0:10:0.01", "--format", "csv", "--output", "/dev/null"});
+}
+BENCHMARK(BM_RatingOf1001RowsAsCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The report of one case: starting Qt GUI on the offscreen platform, laying
+// out and drawing its pages and plots, and saving the PDF. Target: under 1 s.
+void BM_ReportAsPdf(benchmark::State& state) {
+  const std::string report = ScratchFile("report.pdf");
+  RunProgram(state,
+             {"--shape", "trapezoidal", "--width", "10", "--side-slope", "2", "--slope", "0.1",
+              "--n", "0.013", "--discharge", "200", "--report", report, "--output", "/dev/null"});
+  if (!std::filesystem::exists(report)) state.SkipWithError("no report written");
+  std::filesystem::remove(report);
+}
+BENCHMARK(BM_ReportAsPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -18,11 +18,11 @@ using calc::ChannelShape;
 
 constexpr std::size_t kPointCount = 7;
 
-struct ShapeName {
+struct NamedShape {
   std::string_view name;
   ChannelShape shape;
 };
-constexpr std::array<ShapeName, 6> kShapeNames = {{
+constexpr std::array<NamedShape, 6> kShapeNames = {{
     {"rectangular", ChannelShape::Rectangular},
     {"triangular", ChannelShape::Triangular},
     {"trapezoidal", ChannelShape::Trapezoidal},
@@ -61,8 +61,8 @@ bool Uses(ChannelShape shape, CaseOption option) {
 
 class CaseReader {
  public:
-  CaseReader(const CaseTexts& texts, OptionSpelling spelling)
-      : texts_(texts), spelling_(spelling) {}
+  CaseReader(const CaseTexts& texts, OptionSpelling spelling, CaseUse use)
+      : texts_(texts), spelling_(spelling), use_(use) {}
 
   std::variant<calc::FlowCase, CaseError> Read() {
     try {
@@ -133,7 +133,7 @@ class CaseReader {
   ChannelShape ReadShape() const {
     if (!Given(CaseOption::Shape)) throw CaseError{Name(CaseOption::Shape) + " is missing"};
     const std::string& text = *texts_[Index(CaseOption::Shape)];
-    for (const ShapeName& shape : kShapeNames) {
+    for (const NamedShape& shape : kShapeNames) {
       if (text == shape.name) return shape.shape;
     }
     throw CaseError{Name(CaseOption::Shape) + ": " + QuoteUserText(text) +
@@ -150,6 +150,20 @@ class CaseReader {
                       " are both given; give one of them"};
     }
     const bool flow = velocity || discharge;
+    if (use_ == CaseUse::Rating && !flow && !Given(CaseOption::Depth)) {
+      // The rating gives the flow at every depth: it needs only what sets it.
+      std::vector<std::string> missing;
+      if (!Given(CaseOption::Slope)) missing.push_back(Name(CaseOption::Slope));
+      if (!Given(CaseOption::ManningN)) missing.push_back(Name(CaseOption::ManningN));
+      if (!missing.empty()) {
+        throw CaseError{(missing.size() == 1 ? missing[0] + " is"
+                                             : missing[0] + " and " + missing[1] + " are") +
+                        " missing: a rating without " + Name(CaseOption::Depth) +
+                        " and a flow needs " + Name(CaseOption::Slope) + " and " +
+                        Name(CaseOption::ManningN)};
+      }
+      return CalculationMode::VelocityAndDischarge;
+    }
     std::vector<std::string> unknowns;
     if (!Given(CaseOption::Depth)) unknowns.push_back(Name(CaseOption::Depth));
     if (!Given(CaseOption::Slope)) unknowns.push_back(Name(CaseOption::Slope));
@@ -225,14 +239,15 @@ class CaseReader {
     if (number.value) return *number.value;
     throw CaseError{Name(CaseOption::Points) + ": the " + std::string(what) + " of point " +
                     std::to_string(index + 1) + ", " + QuoteUserText(text) + ", " +
-                    FaultWords(number.fault)};
+                    NumberFaultWords(number.fault)};
   }
 
   double Number(CaseOption option) const {
     const std::string& text = *texts_[Index(option)];
     const StrictNumber number = ParseStrictNumber(text);
     if (number.value) return *number.value;
-    throw CaseError{Name(option) + ": " + QuoteUserText(text) + " " + FaultWords(number.fault)};
+    throw CaseError{Name(option) + ": " + QuoteUserText(text) + " " +
+                    NumberFaultWords(number.fault)};
   }
 
   // A width, a diameter or n: nothing of 0 or below has a section or a flow.
@@ -240,11 +255,6 @@ class CaseReader {
     const double value = Number(option);
     if (value > 0) return value;
     throw CaseError{Name(option) + " must be above 0, not " + WriteNumber(value)};
-  }
-
-  static std::string FaultWords(NumberFault fault) {
-    return fault == NumberFault::OutOfRange ? "is out of the range of numbers"
-                                            : "is not a plain number such as 2, 0.5 or 1.5e-3";
   }
 
   static std::size_t Index(CaseOption option) { return static_cast<std::size_t>(option); }
@@ -256,15 +266,11 @@ class CaseReader {
     return spelling_ == OptionSpelling::CommandLine ? "--" + name : name;
   }
 
-  static std::string ShapeWord(ChannelShape shape) {
-    for (const ShapeName& name : kShapeNames) {
-      if (name.shape == shape) return std::string(name.name);
-    }
-    return {};
-  }
+  static std::string ShapeWord(ChannelShape shape) { return std::string(ShapeName(shape)); }
 
   const CaseTexts& texts_;
   OptionSpelling spelling_;
+  CaseUse use_;
 };
 
 }  // namespace
@@ -276,8 +282,21 @@ std::optional<CaseOption> CaseOptionNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::variant<calc::FlowCase, CaseError> ReadCase(const CaseTexts& texts, OptionSpelling spelling) {
-  return CaseReader(texts, spelling).Read();
+std::string_view ShapeName(ChannelShape shape) {
+  for (const NamedShape& name : kShapeNames) {
+    if (name.shape == shape) return name.name;
+  }
+  return {};
+}
+
+std::string NumberFaultWords(NumberFault fault) {
+  return fault == NumberFault::OutOfRange ? "is out of the range of numbers"
+                                          : "is not a plain number such as 2, 0.5 or 1.5e-3";
+}
+
+std::variant<calc::FlowCase, CaseError> ReadCase(const CaseTexts& texts, OptionSpelling spelling,
+                                                 CaseUse use) {
+  return CaseReader(texts, spelling, use).Read();
 }
 
 }  // namespace manning_flow

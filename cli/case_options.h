@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "calc/flow_details.h"
+#include "calc/strict_number.h"
 
 // The options that describe one case, shared by the command line (--width)
 // and the header of a batch file (width), and their reading into a FlowCase.
@@ -37,6 +38,13 @@ inline constexpr std::array<std::string_view, kCaseOptionCount> kCaseOptionNames
 
 std::optional<CaseOption> CaseOptionNamed(std::string_view name);
 
+// The shape's name as --shape takes it: "trapezoidal".
+std::string_view ShapeName(calc::ChannelShape shape);
+
+// Why a text is no number, as a message says it after the text:
+// "is not a plain number such as 2, 0.5 or 1.5e-3".
+std::string NumberFaultWords(calc::NumberFault fault);
+
 // The texts of one case, by option; an option not given has none.
 using CaseTexts = std::array<std::optional<std::string>, kCaseOptionCount>;
 
@@ -50,6 +58,10 @@ struct CaseError {
 // How options are named in messages.
 enum class OptionSpelling { CommandLine, Column };
 
+// What a case is read for: its one unknown, or a rating, which takes the
+// place of the unknown.
+enum class CaseUse { Solve, Rating };
+
 // Reads the texts as one case: the shape, the dimensions it uses, and which
 // one of depth, slope, n and flow is unknown:
 //   no --velocity or --discharge   the flow, at --depth (mode 0)
@@ -59,6 +71,10 @@ enum class OptionSpelling { CommandLine, Column };
 // A circular section with a flow but no --depth is the pipe sized to carry
 // it at 0.938 of its diameter, the depth of greatest discharge, unless
 // --diameter is given: then the normal depth is found in that pipe.
-std::variant<calc::FlowCase, CaseError> ReadCase(const CaseTexts& texts, OptionSpelling spelling);
+// For a rating, the shape and its dimensions with --slope and --n are a case
+// too, without --depth or a flow: the flow at a depth of 0 (mode 0), whose
+// parabola needs --top-width-depth.
+std::variant<calc::FlowCase, CaseError> ReadCase(const CaseTexts& texts, OptionSpelling spelling,
+                                                 CaseUse use = CaseUse::Solve);
 
 }  // namespace manning_flow

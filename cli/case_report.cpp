@@ -38,7 +38,10 @@ void AddOnce(std::vector<std::string>& notes, std::string note) {
 }  // namespace
 
 CaseReport ReportCase(const calc::FlowCase& flow_case) {
-  const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+  return ReportCase(flow_case, calc::ComputeFlowDetails(flow_case));
+}
+
+CaseReport ReportCase(const calc::FlowCase& flow_case, const calc::FlowDetails& details) {
   CaseReport report{calc::DetailLines(details), details.notes, false};
 
   // A number the writers could not write is no number.

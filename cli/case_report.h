@@ -22,6 +22,8 @@ struct CaseReport {
 
 // Computes the details of `flow_case`.
 CaseReport ReportCase(const calc::FlowCase& flow_case);
+// The report of details already computed for `flow_case`.
+CaseReport ReportCase(const calc::FlowCase& flow_case, const calc::FlowDetails& details);
 
 // A case that could not be read: every line empty, `reason` its one note.
 CaseReport ReportUnread(std::string reason);

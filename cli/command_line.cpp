@@ -17,6 +17,9 @@
 #include "cli/case_options.h"
 #include "cli/case_report.h"
 #include "cli/output_sink.h"
+#include "cli/pdf_report.h"
+#include "cli/rating_output.h"
+#include "cli/rating_range.h"
 #include "cli/report_formats.h"
 #include "cli/user_text.h"
 
@@ -69,8 +72,24 @@ top-width,top-width-depth,points,slope,n,depth,velocity,discharge), in any
 order; an empty cell is an option not given. The output (CSV unless --format
 says otherwise) has a fixed header of every key and one row a case, in order.
 
+Rating: --rating FROM:TO:STEP writes the rating table of the section in place
+of the details: depth, area, wetted perimeter, hydraulic radius, top width,
+velocity, discharge and Froude number at the depths FROM, FROM + STEP, ... up
+to TO (ft), at most 100,000 rows. It takes the place of the unknown: the
+shape, its dimensions, --slope and --n are enough. Given --depth and a flow,
+the --slope or --n left out is solved first; a flow sizes a pipe without
+--diameter. Rows above a pipe's crown or the lower bank are marked. CSV has
+the columns' keys as its header (depth, area, ..., velocity, discharge,
+froude_number, mark). A single case only: not with --csv.
+
+Report: --report FILE.pdf writes the report of the case, its section and
+inputs, results, details, section and rating plots and formulas, on A4 (or
+Letter where the locale measures so), besides the normal output. It needs no
+display. A single case only: not with --csv.
+
 Exit status: 0 every case solved; 1 a case not solved, its reason in its
-notes; 2 a refused command line, batch header or output.)";
+notes, or no rating, the reason on standard error; 2 a refused command line,
+batch header, output or report.)";
 
 CaseTexts ReadTexts(const std::array<std::string, kCaseOptionCount>& values,
                     const std::array<CLI::Option*, kCaseOptionCount>& options) {
@@ -240,6 +259,36 @@ std::string WriteCase(const CaseReport& report, Format format) {
   return {};
 }
 
+std::string WriteRating(const calc::RatingBasis& basis, const calc::RatingRange& range,
+                        Format format) {
+  const std::vector<calc::RatingRow> rows = calc::RatingTable(basis, range);
+  switch (format) {
+    case Format::Text:
+      return RatingTextTable(basis, rows);
+    case Format::Json:
+      return RatingJson(basis, range, rows);
+    case Format::Csv:
+      return calc::RatingCommaSeparated(basis, rows);
+  }
+  return {};
+}
+
+// Refuses a report that could not be written, or that the output would
+// overwrite, before anything is computed.
+void CheckReport(const std::string& path, const std::optional<std::string>& output) {
+  if (path.empty()) throw UsageError{"--report: the file name is empty"};
+  if (!CanWritePdfReports()) throw UsageError{"this manning-flow was built without reports"};
+  if (!output || *output == "-") return;
+  std::error_code report_error;
+  std::error_code output_error;
+  // weakly_canonical leaves a relative path that does not exist relative.
+  const fs::path report = fs::weakly_canonical(fs::absolute(path), report_error);
+  const fs::path written = fs::weakly_canonical(fs::absolute(*output), output_error);
+  if (!report_error && !output_error && report == written) {
+    throw UsageError{"--report and --output name the same file, " + Quoted(path)};
+  }
+}
+
 int Run(int argc, char** argv) {
   CLI::App app{kDescription, "manning-flow"};
   app.set_version_flag("--version", "manning-flow " MANNING_FLOW_VERSION);
@@ -279,6 +328,14 @@ int Run(int argc, char** argv) {
   CLI::Option* output_option =
       app.add_option("--output", output, "Write to FILE instead of standard output")
           ->type_name("FILE");
+  std::string rating_text;
+  std::string report_path;
+  CLI::Option* rating_option =
+      app.add_option("--rating", rating_text, "The rating table at depths FROM to TO by STEP (ft)")
+          ->type_name("FROM:TO:STEP");
+  CLI::Option* report_option =
+      app.add_option("--report", report_path, "Also write the report of the case to FILE.pdf")
+          ->type_name("FILE.pdf");
   CLI::Option* csv_option =
       app.add_option("--csv", csv, "Solve one case a row of FILE, or of standard input for -")
           ->type_name("FILE|-");
@@ -292,6 +349,14 @@ int Run(int argc, char** argv) {
   }
 
   const bool batch = csv_option->count() > 0;
+  const bool rating = rating_option->count() > 0;
+  const bool report = report_option->count() > 0;
+  if (batch && rating) {
+    throw UsageError{"--rating takes a single case; it cannot be used with --csv"};
+  }
+  if (batch && report) {
+    throw UsageError{"--report takes a single case; it cannot be used with --csv"};
+  }
   Format format = ReadFormat(*format_option, format_text, json_option->count() > 0);
   if (batch && format_option->count() == 0 && json_option->count() == 0) format = Format::Csv;
   const std::optional<std::string> input = batch ? std::optional(csv) : std::nullopt;
@@ -318,14 +383,49 @@ int Run(int argc, char** argv) {
     return status;
   }
 
-  auto flow_case = ReadCase(ReadTexts(values, options), OptionSpelling::CommandLine);
-  if (auto* error = std::get_if<CaseError>(&flow_case)) throw UsageError{error->message};
-  const CaseReport report = ReportCase(std::get<calc::FlowCase>(flow_case));
+  std::optional<calc::RatingRange> range;
+  if (rating) {
+    auto read = ReadRatingRange(rating_text);
+    if (auto* error = std::get_if<RatingRangeError>(&read)) {
+      throw UsageError{"--rating: " + error->message};
+    }
+    range = std::get<calc::RatingRange>(read);
+  }
+  if (report) CheckReport(report_path, output_path);
+
+  auto read = ReadCase(ReadTexts(values, options), OptionSpelling::CommandLine,
+                       rating ? CaseUse::Rating : CaseUse::Solve);
+  if (auto* error = std::get_if<CaseError>(&read)) throw UsageError{error->message};
+  const calc::FlowCase& flow_case = std::get<calc::FlowCase>(read);
+  const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+
+  // The report is written first: a report that cannot be written refuses
+  // the run before any output is made.
+  if (report) {
+    if (auto error = WritePdfReport(flow_case, details, report_path)) {
+      throw UsageError{"--report: " + *error};
+    }
+  }
+
+  std::string written;
+  int status = kExitSolved;
+  if (range) {
+    const calc::RatingBasisOutcome basis = calc::RatingBasisOf(flow_case, details);
+    if (!basis.basis) {
+      std::cerr << "manning-flow: no rating: " << basis.reason << '\n';
+      return kExitNotSolved;
+    }
+    written = WriteRating(*basis.basis, *range, format);
+  } else {
+    const CaseReport case_report = ReportCase(flow_case, details);
+    written = WriteCase(case_report, format);
+    status = case_report.solved ? kExitSolved : kExitNotSolved;
+  }
   Destination destination(output_path);
   OutputSink sink(destination.fd(), destination.name());
-  sink.Write(WriteCase(report, format));
+  sink.Write(written);
   sink.Flush();
-  return report.solved ? kExitSolved : kExitNotSolved;
+  return status;
 }
 
 }  // namespace

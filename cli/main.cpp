@@ -1,5 +1,6 @@
 // manning-flow: the flow details of one case from the command line, or of
-// many cases from a CSV file, as text, JSON or CSV.
+// many cases from a CSV file, as text, JSON or CSV; the rating table of a
+// section, and the report of a case as a PDF file.
 #include <csignal>
 #include <exception>
 #include <iostream>

@@ -4,6 +4,7 @@
 
 #include "calc/csv_cell.h"
 #include "calc/strict_number.h"
+#include "cli/user_text.h"
 
 namespace manning_flow {
 
@@ -12,13 +13,6 @@ using calc::ParseStrictNumber;
 using calc::StrictNumber;
 using calc::WriteNumber;
 namespace {
-
-// The characters a terminal shows for a UTF-8 text: one per code point.
-std::size_t ShownWidth(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
 
 // The value of a line as a text: its number or its word; empty when it has none.
 std::string ValueText(const calc::DetailLine& line) {

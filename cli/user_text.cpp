@@ -1,5 +1,6 @@
 #include "cli/user_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace manning_flow {
@@ -82,6 +83,12 @@ std::string QuoteUserText(std::string_view text) {
   }
   out += '"';
   return out;
+}
+
+std::size_t ShownWidth(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return !IsContinuation(static_cast<unsigned char>(c));
+  }));
 }
 
 }  // namespace manning_flow

@@ -21,4 +21,7 @@ std::size_t FindInvalidUtf8(std::string_view text);
 // 40 characters is cut there and ends in "...".
 std::string QuoteUserText(std::string_view text);
 
+// The characters a terminal shows for a UTF-8 text: one per code point.
+std::size_t ShownWidth(std::string_view text);
+
 }  // namespace manning_flow

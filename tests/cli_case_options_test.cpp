@@ -17,6 +17,7 @@ using manning_flow::CaseError;
 using manning_flow::CaseOption;
 using manning_flow::CaseOptionNamed;
 using manning_flow::CaseTexts;
+using manning_flow::CaseUse;
 using manning_flow::OptionSpelling;
 using manning_flow::ReadCase;
 
@@ -206,6 +207,40 @@ TEST(CaseOptions, ColumnsAreNamedWithoutDashes) {
   auto read = ReadCase(texts, OptionSpelling::Column);
   ASSERT_TRUE(std::holds_alternative<CaseError>(read));
   EXPECT_EQ(std::get<CaseError>(read).message, "n must be above 0, not -1");
+}
+
+// A rating takes the place of the unknown: the section, slope and n alone are
+// the flow at a depth of 0, and every case that solves is read as it is.
+TEST(CaseOptions, ARatingNeedsNoDepthNorFlow) {
+  const CaseTexts section = Texts({{"shape", "trapezoidal"},
+                                   {"width", "10"},
+                                   {"side-slope", "2"},
+                                   {"slope", "0.1"},
+                                   {"n", "0.013"}});
+  auto read = ReadCase(section, OptionSpelling::CommandLine, CaseUse::Rating);
+  ASSERT_TRUE(std::holds_alternative<FlowCase>(read)) << std::get<CaseError>(read).message;
+  const FlowCase& rating_case = std::get<FlowCase>(read);
+  EXPECT_EQ(rating_case.mode, CalculationMode::VelocityAndDischarge);
+  EXPECT_EQ(rating_case.depth, 0);
+  EXPECT_EQ(rating_case.slope_percent, 0.1);
+  EXPECT_EQ(rating_case.manning_n, 0.013);
+  // Not for the details, which have nothing at a depth not given.
+  EXPECT_TRUE(std::holds_alternative<CaseError>(ReadCase(section, OptionSpelling::CommandLine)));
+
+  const CaseTexts n_unknown = Texts({{"shape", "rectangular"},
+                                     {"width", "10"},
+                                     {"slope", "0.1"},
+                                     {"depth", "1"},
+                                     {"discharge", "20"}});
+  auto solved = ReadCase(n_unknown, OptionSpelling::Column, CaseUse::Rating);
+  ASSERT_TRUE(std::holds_alternative<FlowCase>(solved));
+  EXPECT_EQ(std::get<FlowCase>(solved).mode, CalculationMode::ManningNGivenDischarge);
+
+  const CaseTexts no_n = Texts({{"shape", "rectangular"}, {"width", "10"}, {"slope", "0.1"}});
+  auto refused = ReadCase(no_n, OptionSpelling::Column, CaseUse::Rating);
+  ASSERT_TRUE(std::holds_alternative<CaseError>(refused));
+  EXPECT_EQ(std::get<CaseError>(refused).message,
+            "n is missing: a rating without depth and a flow needs slope and n");
 }
 
 }  // namespace

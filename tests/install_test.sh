@@ -37,13 +37,13 @@ diff <(printf '%s\n' "${expected[@]}" | sort) \
 [ -x "$prefix/bin/manning" ] || fail "bin/manning is not executable"
 [ -x "$prefix/bin/manning-flow" ] || fail "bin/manning-flow is not executable"
 
-# The command-line tool runs from where it is installed, links no toolkit,
-# and its manual page reads as one.
+# The command-line tool runs from where it is installed, links no widgets
+# (its reports are drawn on Qt GUI alone), and its manual page reads as one.
 if [ -x "$prefix/bin/manning-flow" ]; then
   "$prefix/bin/manning-flow" --version | grep -q '^manning-flow ' ||
     fail "bin/manning-flow --version does not name it"
-  if readelf -d "$prefix/bin/manning-flow" | grep -q 'NEEDED.*libQt'; then
-    fail "bin/manning-flow links Qt"
+  if readelf -d "$prefix/bin/manning-flow" | grep -q 'NEEDED.*libQt6Widgets'; then
+    fail "bin/manning-flow links Qt Widgets"
   fi
 fi
 man_page="$prefix/share/man/man1/manning-flow.1.gz"

@@ -1,0 +1,15 @@
+// The tool built without the window, and so without the plotting library,
+// draws no report.
+#include "cli/pdf_report.h"
+
+namespace manning_flow {
+
+bool CanWritePdfReports() { return false; }
+
+std::optional<std::string> WritePdfReport(const calc::FlowCase& /*flow_case*/,
+                                          const calc::FlowDetails& /*details*/,
+                                          const std::string& /*path*/) {
+  return "this manning-flow was built without reports";
+}
+
+}  // namespace manning_flow

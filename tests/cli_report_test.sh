@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# manning-flow --report: the report of one case as a PDF, written with no
+# display whatever platform the environment names, read back by pdftotext;
+# files it cannot write are refused with a message, and nothing is left.
+# Usage: cli_report_test.sh MANNING_FLOW
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+unset DISPLAY WAYLAND_DISPLAY
+# The tool must choose the offscreen platform itself: xcb, with no display,
+# would end the run.
+export QT_QPA_PLATFORM=xcb
+export LC_ALL=C.UTF-8
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+trapezoid=(--shape trapezoidal --width 10 --side-slope 2 --slope 0.1 --n 0.013 --discharge 200)
+
+# The report, and the normal output beside it on standard output.
+"$program" "${trapezoid[@]}" --json --report report.pdf >details.json 2>errors.txt
+status=$?
+[ "$status" -eq 0 ] || fail "--report exits $status: $(cat errors.txt)"
+[ -s errors.txt ] && fail "--report writes to standard error: $(cat errors.txt)"
+grep -q '"depth": ' details.json || fail "--report leaves out the normal output"
+[ "$(head -c 5 report.pdf 2>/dev/null)" = "%PDF-" ] || fail "report.pdf is no PDF"
+pdfinfo report.pdf >/dev/null 2>&1 || fail "pdfinfo cannot read report.pdf"
+
+# The inputs and the results, as the details window shows them: the depth the
+# tool solved, to 10 significant digits.
+pdftotext -layout report.pdf report.txt || fail "pdftotext cannot read report.pdf"
+depth=$(sed -n 's/^  "depth": \(.*\),$/\1/p' details.json)
+shown_depth=$(printf '%.10g' "$depth")
+for text in "Trapezoidal channel" "Depth, given the discharge" "Width" "Side slope" \
+  "Channel slope" "Manning's n" "0.013" "200" "$shown_depth" "Froude number" \
+  "Critical depth" "Discharge (cu ft/s)" "Depth (ft)"; do
+  grep -qF -- "$text" report.txt || fail "the report does not show \"$text\""
+done
+
+# A pipe's rating on its own, with a report of the same case.
+"$program" --shape circular --diameter 3 --slope 0.2 --n 0.013 --rating 0:3:1 \
+  --report "pipe.pdf" >rating.txt 2>errors.txt || fail "--rating with --report: $(cat errors.txt)"
+grep -q '^Depth' rating.txt || fail "--rating with --report leaves out the table"
+pdftotext pipe.pdf pipe.txt || fail "pdftotext cannot read pipe.pdf"
+grep -qF "Circular pipe" pipe.txt || fail "the pipe's report does not name its shape"
+
+# A file name that is not ASCII.
+name="Bericht für Kanal Ø.pdf"
+"$program" "${trapezoid[@]}" --report "$name" >/dev/null 2>errors.txt ||
+  fail "--report \"$name\": $(cat errors.txt)"
+[ -s "$name" ] || fail "no file \"$name\""
+
+# Files that cannot be written: status 2, the message, no file, no output.
+touch regular
+for path in "missing/report.pdf" "regular/report.pdf"; do
+  "$program" "${trapezoid[@]}" --report "$path" >out.txt 2>errors.txt
+  status=$?
+  [ "$status" -eq 2 ] || fail "--report $path exits $status, not 2"
+  grep -q '^manning-flow: --report: .*'"${path%/*}" errors.txt ||
+    fail "--report $path says: $(cat errors.txt)"
+  [ -s out.txt ] && fail "--report $path still writes the output"
+  [ -e "$path" ] && fail "--report $path leaves a file"
+done
+ls missing 2>/dev/null && fail "a missing folder is made"
+
+# The output may not overwrite the report.
+"$program" "${trapezoid[@]}" --report same.pdf --output ./same.pdf 2>errors.txt
+status=$?
+[ "$status" -eq 2 ] || fail "--report and --output of one file exit $status, not 2"
+grep -qF 'manning-flow: --report and --output name the same file, "same.pdf"' errors.txt ||
+  fail "--report and --output of one file say: $(cat errors.txt)"
+[ -e same.pdf ] && fail "--report and --output of one file leave a file"
+
+if [ "$failures" -gt 0 ]; then exit 1; fi
+echo "PASS: --report writes the report without a display and refuses what it cannot write"
