@@ -1,7 +1,7 @@
 #include "calc/details_table.h"
 
 #include "calc/csv_cell.h"
-#include "calc/detail_text.h"
+#include "calc/report_content.h"
 #include "calc/sheet_details.h"
 
 namespace calc {
@@ -16,21 +16,32 @@ std::string WithoutBreaks(std::string text) {
 
 }  // namespace
 
-std::vector<TableRow> DetailsTable(const CalculatorSheet& sheet, const FlowDetails& details) {
+std::vector<TableRow> DetailRows(const FlowDetails& details, NumberStyle style) {
+  std::vector<TableRow> rows;
+  for (const DetailLine& line : DetailLines(details)) {
+    if (!line.applies) continue;
+    const bool value = HasValue(line);
+    rows.push_back({std::string(line.caption), ValueText(line, style),
+                    value ? std::string(line.unit) : std::string()});
+  }
+  if (details.comparison)
+    rows.push_back({"Search against the exact depth", details.comparison->words, ""});
+  return rows;
+}
+
+std::vector<TableRow> DetailsTable(const CalculatorSheet& sheet, const CurrentResults& results,
+                                   const FlowDetails& details) {
   std::vector<TableRow> rows;
   for (FieldRef field : FieldsRead(sheet.GetSelectedShape(), sheet.GetSelectedMode())) {
     const InputCaption caption = CaptionOf(field);
     rows.push_back({caption.quantity, NumberText(sheet.ReadNumber(field), NumberStyle::RoundTrip),
                     std::string(caption.unit)});
   }
-  for (const DetailLine& line : DetailLines(details)) {
-    if (!line.applies) continue;
-    const bool value = HasValue(line);
-    rows.push_back({std::string(line.caption), ValueText(line, NumberStyle::RoundTrip),
-                    value ? std::string(line.unit) : std::string()});
-  }
-  if (details.comparison)
-    rows.push_back({"Search against the exact depth", details.comparison->words, ""});
+  for (const TableRow& result : results.rows)
+    rows.push_back({result.caption + " (window)", result.value, result.unit});
+  if (!results.stop_message.empty())
+    rows.push_back({"Window's Calculate", results.stop_message, ""});
+  for (TableRow& row : DetailRows(details, NumberStyle::RoundTrip)) rows.push_back(std::move(row));
   for (const std::string& note : details.notes) rows.push_back({"Note", note, ""});
   for (const std::string& reading : ReadingLines(sheet))
     rows.push_back({"Input read", reading, ""});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/calculator_sheet.h"
+#include "calc/detail_text.h"
 #include "calc/flow_details.h"
 
 // The flow details as a table of caption, value and unit, the form the
@@ -16,11 +17,19 @@ struct TableRow {
   std::string unit;
 };
 
-// The inputs as read, then every line of the details that applies to the
-// shape, the comparison with the window's search, the notes and how each
-// input was read. Numbers are written to round trip. Where there is no
-// answer the values are the reasons.
-std::vector<TableRow> DetailsTable(const CalculatorSheet& sheet, const FlowDetails& details);
+struct CurrentResults;  // calc/report_content.h
+
+// Every line of the details that applies to the shape, numbers in the style
+// and the reason where there is none (then without a unit), and the
+// comparison with the window's search where there is one.
+std::vector<TableRow> DetailRows(const FlowDetails& details, NumberStyle style);
+
+// The inputs as read, the window's results ("Velocity (window)") and where
+// its Calculate stopped, then the detail rows, the notes and how each input
+// was read. Numbers are written to round trip. Where there is no answer the
+// values are the reasons.
+std::vector<TableRow> DetailsTable(const CalculatorSheet& sheet, const CurrentResults& results,
+                                   const FlowDetails& details);
 
 // One "caption<TAB>value<TAB>unit" line a row, each ending in a line feed:
 // pasted into a spreadsheet, every part lands in a cell of its own. Tabs and

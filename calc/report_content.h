@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calculator_sheet.h"
@@ -13,6 +14,11 @@
 // calculation and its results, the flow details and the formulas. The window
 // and manning-flow build it; the plotting library lays it out on pages.
 namespace calc {
+
+// The names of the shapes and calculations as reports and manning-flow write
+// them: "Trapezoidal channel", "Depth, given the discharge".
+std::string_view ShapeName(ChannelShape shape);
+std::string_view CalculationName(CalculationMode mode);
 
 struct ReportPart {
   std::string heading;             // "Section and inputs"
@@ -33,7 +39,8 @@ struct ReportContent {
 // The window's results as they stand for what it holds now: its own result
 // fields while the Given fields are unchanged since the last Calculate,
 // otherwise those of the core's Calculate run on a copy of the sheet, which
-// gives the same digits.
+// gives the same digits. Where that Calculate stopped there are no rows, since
+// the fields may still hold an earlier calculation's results, only its message.
 struct CurrentResults {
   std::vector<TableRow> rows;  // each result field: caption, text, unit
   std::string stop_message;    // where that Calculate stopped; empty otherwise

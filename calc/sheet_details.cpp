@@ -19,6 +19,9 @@ struct CaptionRow {
 
 // The one table of the input fields' captions, as the window's labels read.
 constexpr CaptionRow kCaptions[] = {
+    {kAreaField, "Area (sq. ft)", "Area", "ft²"},
+    {kWettedPerimeterField, "Wetted Perimeter (ft)", "Wetted perimeter", "ft"},
+    {kHydraulicRadiusField, "Hydraulic Radius (ft)", "Hydraulic radius", "ft"},
     {kSlope, "Channel Slope (%)", "Channel slope", "%"},
     {kManningN, "Manning's n", "Manning's n", ""},
     {kVelocity, "Velocity (ft/s)", "Velocity", "ft/s"},
@@ -169,6 +172,10 @@ void DetailsTracker::Calculated(const CalculatorSheet& sheet, const CalculationO
 std::optional<WindowSearch> DetailsTracker::SearchFor(const FlowCase& flow_case) const {
   if (!case_ || !(*case_ == flow_case)) return std::nullopt;
   return search_;
+}
+
+bool DetailsTracker::Current(const CalculatorSheet& sheet) const {
+  return case_ && *case_ == CaseFromSheet(sheet);
 }
 
 FlowDetails DetailsTracker::Details(const CalculatorSheet& sheet) const {

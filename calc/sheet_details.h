@@ -54,6 +54,9 @@ class DetailsTracker {
   // Calculate while its case is unchanged; a depth search's comparison reads
   // "Calculate to compare" otherwise.
   FlowDetails Details(const CalculatorSheet& sheet) const;
+  // Whether a Calculate has run and the Given fields are still those it
+  // read: the window's result fields then show what the sheet holds.
+  bool Current(const CalculatorSheet& sheet) const;
   // The search to compare with, while the sheet holds the case it was for.
   std::optional<WindowSearch> SearchFor(const FlowCase& flow_case) const;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/detail_text.h"
+#include "calc/report_content.h"
 #include "calc/sheet_details.h"
 #include "typed_sheet.h"
 
@@ -90,7 +91,7 @@ TEST(DetailsTable, HoldsTheInputsTheDetailsAndHowTheInputsWereRead) {
   details.comparison.emplace().words = kCalculateToCompare;
   details.notes = {"a note"};
 
-  const std::vector<TableRow> rows = DetailsTable(sheet, details);
+  const std::vector<TableRow> rows = DetailsTable(sheet, CurrentResults{}, details);
   // The inputs first, as read, in the order they are read.
   ASSERT_GE(rows.size(), 5u);
   EXPECT_EQ(rows[0].caption, "Depth");
@@ -125,6 +126,26 @@ TEST(DetailsTable, HoldsTheInputsTheDetailsAndHowTheInputsWereRead) {
   EXPECT_EQ(rows[rows.size() - 3].value, kCalculateToCompare);
   EXPECT_EQ(rows[rows.size() - 2].value, "a note");
   EXPECT_EQ(rows.back().value, "Manning's n: \"0.035 n\" read as 0.035");
+}
+
+TEST(DetailsTable, HoldsTheWindowsResultsAfterTheInputsAndWhereItsCalculateStopped) {
+  const CalculatorSheet sheet =
+      TypedSheet(ChannelShape::Rectangular, CalculationMode::VelocityAndDischarge, {});
+  CurrentResults results;
+  results.rows = {{"Velocity", "3.5", "ft/s"}, {"Area", "4", "ft²"}};
+  results.stop_message = "It stopped.";
+  const std::vector<TableRow> rows = DetailsTable(sheet, results, FlowDetails{});
+
+  constexpr std::size_t kInputs = 4;  // depth, width, slope, n
+  ASSERT_GT(rows.size(), kInputs + 3);
+  EXPECT_EQ(rows[kInputs - 1].caption, "Manning's n");
+  EXPECT_EQ(rows[kInputs].caption, "Velocity (window)");
+  EXPECT_EQ(rows[kInputs].value, "3.5");
+  EXPECT_EQ(rows[kInputs].unit, "ft/s");
+  EXPECT_EQ(rows[kInputs + 1].caption, "Area (window)");
+  EXPECT_EQ(rows[kInputs + 2].caption, "Window's Calculate");
+  EXPECT_EQ(rows[kInputs + 2].value, "It stopped.");
+  EXPECT_EQ(rows[kInputs + 3].caption, "Depth");
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ void DetailsController::Place() {
 
 void DetailsController::Copy() const {
   const calc::FlowDetails details = tracker_.Details(sheet_);
-  const std::vector<calc::TableRow> rows = calc::DetailsTable(sheet_, details);
+  const std::vector<calc::TableRow> rows =
+      calc::DetailsTable(sheet_, calc::CurrentResultsOf(sheet_, tracker_), details);
   auto* data = new QMimeData();
   data->setText(QString::fromStdString(calc::TabSeparated(rows)));
   data->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(calc::CommaSeparated(rows)));
