@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QPageSize>
+#include <string>
 
 #include "calc/report_content.h"
 #include "plot/rating_plot.h"
@@ -22,6 +23,10 @@ struct ReportDrawing {
 ReportDrawing ReportDrawingOf(calc::ReportContent content, const calc::FlowCase& flow_case,
                               const calc::FlowDetails& details,
                               double band_share = calc::kDefaultBandShare);
+
+// Today in ISO form, "2026-12-22", or the day of SOURCE_DATE_EPOCH where it
+// is set, so that a report made twice from the same sources is the same.
+std::string ReportDate();
 
 // A4, or Letter where the locale measures in US units.
 QPageSize ReportPageSize(const QLocale& locale);
