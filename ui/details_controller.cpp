@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -143,10 +142,8 @@ namespace {
 
 plot::ReportDrawing ReportOf(const calc::CalculatorSheet& sheet,
                              const calc::DetailsTracker& tracker, double band_share) {
-  return plot::ReportDrawingOf(
-      calc::ReportFromSheet(sheet, tracker,
-                            QDate::currentDate().toString(Qt::ISODate).toStdString()),
-      calc::CaseFromSheet(sheet), tracker.Details(sheet), band_share);
+  return plot::ReportDrawingOf(calc::ReportFromSheet(sheet, tracker, plot::ReportDate()),
+                               calc::CaseFromSheet(sheet), tracker.Details(sheet), band_share);
 }
 
 }  // namespace
