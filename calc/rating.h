@@ -30,11 +30,13 @@ struct RatingRange {
   double step = 0;
 };
 // Why a range gives no table, in plain words naming the part at fault
-// ("the step is 0 or below", "\"from\" is above \"to\"", "more than 100,000
-// rows", a negative or non-finite depth); nullopt for a good range.
+// ("the step is 0 or below", "\"from\" is above \"to\"", "\"from\" is below
+// 0", "the range gives 100,001 rows; a table holds at most 100,000", a value
+// that is not a finite number); nullopt for a good range. The words are the
+// tail of a message: they start in lower case and have no full stop.
 std::optional<std::string> RatingRangeFault(const RatingRange& range);
 // The rows of a good range: row i is at from + i * step, the last at or
-// below to (to within a rounding of the step).
+// below to (to within a billionth of the step); 0 for a faulty range.
 std::size_t RatingRowCount(const RatingRange& range);
 
 // What a rating is drawn from: the section of a case with the slope and n
@@ -61,7 +63,12 @@ struct RatingBasis {
   std::string limit_words;
 };
 // The basis of a case whose details have a slope and an n, or the reason in
-// plain words why there is no rating (the details' own reason).
+// plain words why there is no rating: the details' own reason for a solved
+// slope or n or a section they refuse, or that a typed slope or n is not
+// above 0. A rating needs no depth: a case of mode 0 with no usable depth
+// still has a basis, whose depths are then none. Where the lowest surveyed
+// point is an end point, that bank is at 0 and the plot's range runs to the
+// other one.
 struct RatingBasisOutcome {
   std::optional<RatingBasis> basis;
   std::string reason;
@@ -123,12 +130,15 @@ struct RatingPoint {
   // at 0 and where there is no free surface.
   std::optional<double> critical_discharge;
 };
+// The band's share is taken into [0, 0.9], so that n (1 - share) stays
+// above 0; a share that is no number is the default.
 RatingPoint RatingPointAt(const RatingBasis& basis, double depth, double band_share);
 
 struct RatingCurve {
-  std::vector<RatingPoint> points;  // evenly in depth, 0 to range_top
-  double band_share = kDefaultBandShare;
+  std::vector<RatingPoint> points;        // evenly in depth, 0 to range_top
+  double band_share = kDefaultBandShare;  // as used, after RatingPointAt's clamp
 };
+// At least 2 points.
 RatingCurve ComputeRatingCurve(const RatingBasis& basis, double band_share = kDefaultBandShare,
                                int point_count = kRatingCurvePoints);
 
