@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -171,8 +172,9 @@ class WindowPlotsTest : public WindowTest {
 
     const plot::RatingFrame frame = rating->frame();
     const QPoint at = frame.plot_area.center().toPoint();
-    QTest::mouseMove(rating, at);
-    QTRY_VERIFY(rating->plot().readout.has_value());
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), rating->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(rating, &move);
     expect_readout_at(frame.DepthAt(at.y()));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(rating, &leave);
@@ -453,11 +455,15 @@ class WindowPlotsTest : public WindowTest {
 
   void aPathThatCannotBeWrittenIsSaidAndLeavesNoFile_data() {
     QTest::addColumn<QString>("under");
-    QTest::newRow("a missing folder") << "missing/report.pdf";
-    QTest::newRow("under a regular file") << "plain.txt/report.pdf";
+    QTest::addColumn<QString>("named");  // what the message names
+    QTest::newRow("a missing folder") << "missing/report.pdf"
+                                      << "missing";
+    QTest::newRow("under a regular file") << "plain.txt/report.pdf"
+                                          << "plain.txt";
   }
   void aPathThatCannotBeWrittenIsSaidAndLeavesNoFile() {
     QFETCH(QString, under);
+    QFETCH(QString, named);
     QTemporaryDir folder;
     QFile plain(folder.filePath(QStringLiteral("plain.txt")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -471,7 +477,7 @@ class WindowPlotsTest : public WindowTest {
     const std::optional<QString> expected = plot::SaveAtomically(*chosen_path_, QByteArray("x"));
     QVERIFY(expected.has_value());
     QCOMPARE(messages_.front(), *expected);
-    QVERIFY(messages_.front().contains(QStringLiteral("report.pdf")));
+    QVERIFY2(messages_.front().contains(named), qPrintable(messages_.front()));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{"plain.txt"});
   }
