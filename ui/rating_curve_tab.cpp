@@ -44,15 +44,15 @@ RatingCurveTab::RatingCurveTab(QWidget* parent) : QWidget(parent) {
   connect(band_, &QSpinBox::valueChanged, this, &RatingCurveTab::Redraw);
   connect(plot_, &RatingPlotWidget::readoutChanged, this, &RatingCurveTab::ShowReadout);
 
-  auto* under = new QHBoxLayout();
-  under->addWidget(readout_, 1);
-  under->addSpacing(12);
-  under->addWidget(band_label);
-  under->addWidget(band_);
-  under->addWidget(band_default);
+  auto* band_row = new QHBoxLayout();
+  band_row->addWidget(band_label);
+  band_row->addWidget(band_);
+  band_row->addWidget(band_default);
+  band_row->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(plot_, 1);
-  layout->addLayout(under);
+  layout->addWidget(readout_);
+  layout->addLayout(band_row);
 }
 
 double RatingCurveTab::band_share() const { return band_->value() / 100.0; }

@@ -25,7 +25,7 @@ QString ReadoutText(const calc::RatingPoint& point) {
 
 RatingPlotWidget::RatingPlotWidget(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("plotRating"));
-  setMinimumSize(320, 240);
+  setMinimumSize(240, 180);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QStringLiteral("Rating curve"));

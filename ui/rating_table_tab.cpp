@@ -72,7 +72,6 @@ RatingTableTab::RatingTableTab(FileSaver& saver, QWidget* parent) : QWidget(pare
     boxes->setColumnMinimumWidth(column - 1, 24);
     connect(box, &QLineEdit::textEdited, this, &RatingTableTab::Edited);
   }
-  boxes->addWidget(default_range_, 0, column++);
   boxes->setColumnStretch(column, 1);
 
   fault_ = new QLabel(this);
@@ -108,6 +107,7 @@ RatingTableTab::RatingTableTab(FileSaver& saver, QWidget* parent) : QWidget(pare
   connect(save_, &QPushButton::clicked, this, &RatingTableTab::SaveCsv);
   connect(default_range_, &QPushButton::clicked, this, &RatingTableTab::UseDefaultRange);
   auto* buttons = new QHBoxLayout();
+  buttons->addWidget(default_range_);
   buttons->addStretch(1);
   buttons->addWidget(copy_);
   buttons->addWidget(save_);

@@ -6,7 +6,7 @@ namespace ui {
 
 SectionPlotWidget::SectionPlotWidget(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("plotSection"));
-  setMinimumSize(320, 240);
+  setMinimumSize(240, 180);
   setAccessibleName(QStringLiteral("Section plot"));
 }
 
