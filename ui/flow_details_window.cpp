@@ -115,11 +115,14 @@ FlowDetailsWindow::FlowDetailsWindow(QWidget* main)
   column->addStretch(1);
   scroll->setWidget(content_);
 
-  section_ = new SectionPlotWidget(tabs_);
+  // In a page of its own, with the margins the other tabs have.
+  section_page_ = new QWidget(tabs_);
+  section_ = new SectionPlotWidget(section_page_);
+  (new QVBoxLayout(section_page_))->addWidget(section_);
   rating_ = new RatingCurveTab(tabs_);
   table_ = new RatingTableTab(saver_, tabs_);
   tabs_->addTab(scroll, QStringLiteral("Details"));
-  tabs_->addTab(section_, QStringLiteral("Section"));
+  tabs_->addTab(section_page_, QStringLiteral("Section"));
   tabs_->addTab(rating_, QStringLiteral("Rating Curve"));
   tabs_->addTab(table_, QStringLiteral("Rating Table"));
   connect(tabs_, &QTabWidget::currentChanged, this, &FlowDetailsWindow::TabChosen);
@@ -168,7 +171,7 @@ double FlowDetailsWindow::band_share() const { return rating_->band_share(); }
 
 void FlowDetailsWindow::TabChosen(int index) {
   QWidget* page = tabs_->widget(index);
-  save_plot_->setVisible(page == section_ || page == rating_);
+  save_plot_->setVisible(page == section_page_ || page == rating_);
   if (page == tabs_->widget(0)) return;
   const QSize grown = size().expandedTo(kPlotTabSize);
   if (grown == size()) return;
@@ -192,7 +195,7 @@ void FlowDetailsWindow::SavePlot() {
   QString name;
   QString title;
   const QFont font = this->font();
-  if (page == section_) {
+  if (page == section_page_) {
     paint = [plot = section_->plot(), font](QPainter& painter, const QRectF& area) {
       plot::DrawSectionPlot(painter, area, plot, plot::PlotColors::ForPaper(), font);
     };

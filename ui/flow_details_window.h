@@ -88,6 +88,7 @@ class FlowDetailsWindow : public QWidget {
   FileSaver saver_;
   ReportPrinter printer_;
   QTabWidget* tabs_ = nullptr;
+  QWidget* section_page_ = nullptr;
   SectionPlotWidget* section_ = nullptr;
   RatingCurveTab* rating_ = nullptr;
   RatingTableTab* table_ = nullptr;
