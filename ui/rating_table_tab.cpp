@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calc/detail_text.h"
 #include "calc/strict_number.h"
@@ -94,8 +96,18 @@ RatingTableTab::RatingTableTab(FileSaver& saver, QWidget* parent) : QWidget(pare
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
   view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  view_->horizontalHeader()->setDefaultSectionSize(96);
   view_->horizontalHeader()->setStretchLastSection(true);
+  // Each column as wide as its caption or a number of ten digits, measured
+  // once rather than over the rows.
+  const int number_width = view_->fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000000"));
+  const int caption_margin = 3 * view_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    const QString caption = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    view_->setColumnWidth(
+        c, std::max(number_width + 12,
+                    view_->horizontalHeader()->fontMetrics().horizontalAdvance(caption) +
+                        caption_margin));
+  }
 
   copy_ = new QPushButton(QStringLiteral("Copy &Table"), this);
   copy_->setObjectName(QStringLiteral("cmdCopyTable"));
