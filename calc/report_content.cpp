@@ -176,8 +176,10 @@ ReportContent ReportFromSheet(const CalculatorSheet& sheet, const DetailsTracker
   content.parts.push_back(std::move(inputs));
 
   CurrentResults current = CurrentResultsOf(sheet, tracker);
-  ReportPart results{
-      "Calculation and results", std::move(current.rows), {std::string(CalculationName(mode))}};
+  ReportPart results;
+  results.heading = "Calculation and results";
+  results.rows = std::move(current.rows);
+  results.intro.emplace_back(CalculationName(mode));
   if (!current.stop_message.empty()) results.lines.push_back(current.stop_message);
   content.parts.push_back(std::move(results));
 
@@ -191,7 +193,9 @@ ReportContent ReportFromCase(const FlowCase& flow_case, const FlowDetails& detai
   ReportContent content = Heading(flow_case.shape, flow_case.mode, std::move(date));
   content.parts.push_back(InputsOfCase(flow_case));
 
-  ReportPart results{"Calculation and results", {}, {std::string(CalculationName(flow_case.mode))}};
+  ReportPart results;
+  results.heading = "Calculation and results";
+  results.intro.emplace_back(CalculationName(flow_case.mode));
   const bool sized_pipe = flow_case.pipe_sizing == PipeSizing::DepthOfGreatestDischarge;
   for (FieldRef field : ResultFields(flow_case.shape, flow_case.mode)) {
     if (field == txtWidth(flow_case.shape) && !sized_pipe) continue;

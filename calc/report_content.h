@@ -24,6 +24,8 @@ struct ReportPart {
   std::string heading;             // "Section and inputs"
   std::vector<TableRow> rows;      // caption, value, unit
   std::vector<std::string> lines;  // notes, readings, formulas: a paragraph a line
+  // Lines that come before the rows: the calculation's name.
+  std::vector<std::string> intro = {};
 };
 
 struct ReportContent {

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -33,12 +34,21 @@ constexpr double kBodyPoints = 9.5;
 constexpr double kPlotPoints = 8.5;
 constexpr double kFooterPoints = 8;
 
-// The share of the text area each plot takes.
-constexpr double kPlotShare = 0.40;
+// The share of the text area each plot takes: what the formulas leave of
+// the page, within these bounds, so that they share it where they fit.
+constexpr double kLeastPlotShare = 0.32;
+constexpr double kMostPlotShare = 0.45;
 
 // The table's columns as shares of the text area's width.
 constexpr double kCaptionShare = 0.42;
 constexpr double kValueShare = 0.44;
+
+// The resolution QFontMetricsF(font) measures at, which an image made now
+// also has.
+int ScreenDpi() {
+  static const int dpi = QImage(1, 1, QImage::Format_ARGB32).logicalDpiY();
+  return dpi;
+}
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -57,6 +67,7 @@ struct Block {
   bool keep_with_next = false;  // a heading stays with what follows it
   // A table's header, painted again above a row that starts a page.
   const Block* header = nullptr;
+  bool space = false;  // room between blocks, dropped at the top of a page
 };
 
 struct Placed {
@@ -172,19 +183,25 @@ class Layout {
   void AddSpace(double height) {
     Block block;
     block.height = height;
+    block.space = true;
     block.paint = [](QPainter&, double) {};
     blocks_.push_back(std::move(block));
   }
 
-  void AddPlot(std::function<void(QPainter&, const QRectF&)> draw, bool new_page) {
+  // The plots are laid out in the screen's units, as QFontMetricsF(font)
+  // measures: drawn on a page of finer resolution they are scaled up to
+  // their size, text and lines alike.
+  void AddPlot(std::function<void(QPainter&, const QRectF&)> draw, double height, bool new_page) {
     Block block;
-    block.height = body_height_ * kPlotShare;
+    block.height = height;
     block.new_page = new_page;
-    const double width = width_;
-    const double height = block.height - gap_;
-    block.paint = [draw = std::move(draw), width, height](QPainter& painter, double top) {
+    const double scale = static_cast<double>(device_.logicalDpiY()) / ScreenDpi();
+    const QSizeF size(width_ / scale, (block.height - gap_) / scale);
+    block.paint = [draw = std::move(draw), scale, size](QPainter& painter, double top) {
       painter.save();
-      draw(painter, QRectF(0, top, width, height));
+      painter.translate(0, top);
+      painter.scale(scale, scale);
+      draw(painter, QRectF(QPointF(0, 0), size));
       painter.restore();
     };
     blocks_.push_back(std::move(block));
@@ -192,6 +209,8 @@ class Layout {
 
   void AddPart(const calc::ReportPart& part, bool new_page) {
     AddHeading(part.heading, new_page);
+    for (const std::string& line : part.intro)
+      AddParagraph(Text(line), FontOf(kBodyPoints), gap_ / 2, true);
     AddTable(part.rows);
     for (const std::string& line : part.lines)
       AddParagraph(Text(line), FontOf(kBodyPoints), gap_ / 2);
@@ -208,6 +227,18 @@ class Layout {
     const std::size_t formulas = content.parts.empty() ? 0 : content.parts.size() - 1;
     for (std::size_t i = 0; i < formulas; ++i) AddPart(content.parts[i], false);
 
+    // The formulas are measured first, then placed after the plots.
+    const std::size_t plots_at = blocks_.size();
+    for (std::size_t i = formulas; i < content.parts.size(); ++i) AddPart(content.parts[i], false);
+    std::vector<Block> after(blocks_.begin() + static_cast<std::ptrdiff_t>(plots_at),
+                             blocks_.end());
+    blocks_.resize(plots_at);
+    double formulas_height = 0;
+    for (const Block& block : after) formulas_height += block.height;
+    const double plot_height =
+        std::clamp((body_height_ - formulas_height) / 2, body_height_ * kLeastPlotShare,
+                   body_height_ * kMostPlotShare);
+
     const PlotColors colors = PlotColors::ForPaper();
     const QFont font = FontOf(kPlotPoints);
     const SectionPlot& section = drawing_.section;
@@ -215,14 +246,14 @@ class Layout {
         [&section, colors, font](QPainter& painter, const QRectF& area) {
           DrawSectionPlot(painter, area, section, colors, font);
         },
-        true);
+        plot_height, true);
     const RatingPlot& rating = drawing_.rating;
     AddPlot(
         [&rating, colors, font](QPainter& painter, const QRectF& area) {
           DrawRatingPlot(painter, area, rating, colors, font);
         },
-        false);
-    for (std::size_t i = formulas; i < content.parts.size(); ++i) AddPart(content.parts[i], false);
+        plot_height, false);
+    for (Block& block : after) blocks_.push_back(std::move(block));
   }
 
   std::vector<std::vector<Placed>> Place() const {
@@ -230,6 +261,7 @@ class Layout {
     double top = 0;
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
       const Block& block = blocks_[i];
+      if (block.space && (top == 0 || top + block.height > body_height_)) continue;
       // A heading needs room for the first block after it too.
       double needed = block.height;
       for (std::size_t k = i; k + 1 < blocks_.size() && blocks_[k].keep_with_next; ++k)

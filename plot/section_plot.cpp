@@ -57,25 +57,48 @@ DataBounds BoundsOf(const SectionPlot& plot) {
   return bounds;
 }
 
-SectionFrame FrameIn(const QRectF& box, const SectionPlot& plot) {
+// The section fills the box at one scale both ways, with `label_room`
+// pixels kept at its right for the depth lines' labels.
+SectionFrame FrameIn(const QRectF& box, const SectionPlot& plot, qreal label_room) {
   const DataBounds bounds = BoundsOf(plot);
   const double width = std::max(bounds.right - bounds.left, 1e-9);
   const double height = std::max(bounds.top, 1e-9);
   const double pad = 0.04 * std::max(width, height);
   // Open channels are cut into the ground: show some earth beneath the bed.
   const double below = plot.outline.closed ? pad : 0.1 * std::max(height, 0.2 * width);
+  label_room = std::min(label_room, box.width() * 0.4);
   SectionFrame frame;
   frame.box = box;
   const double span_x = width + 2 * pad;
   const double span_y = height + pad + below;
-  frame.scale = std::min(box.width() / span_x, box.height() / span_y);
-  // The spare room on the longer side widens the view about the section.
-  const double centre = (bounds.left + bounds.right) / 2;
-  frame.left = centre - box.width() / frame.scale / 2;
-  frame.right = centre + box.width() / frame.scale / 2;
+  frame.scale = std::min((box.width() - label_room) / span_x, box.height() / span_y);
+  // The spare room on the longer side widens the view about the section
+  // and its labels.
+  const double spare = box.width() - span_x * frame.scale - label_room;
+  frame.left = bounds.left - pad - spare / 2 / frame.scale;
+  frame.right = frame.left + box.width() / frame.scale;
   frame.bottom = -below;
   frame.top = frame.bottom + box.height() / frame.scale;
   return frame;
+}
+
+struct DepthLine {
+  QString words;
+  double depth;
+  bool normal;  // else critical
+};
+
+std::vector<DepthLine> DepthLinesOf(const SectionPlot& plot) {
+  std::vector<DepthLine> lines;
+  if (plot.normal_depth && std::isfinite(*plot.normal_depth)) {
+    lines.push_back({QStringLiteral("Normal depth %1 ft").arg(ShortNumber(*plot.normal_depth)),
+                     *plot.normal_depth, true});
+  }
+  if (plot.critical_depth && std::isfinite(*plot.critical_depth)) {
+    lines.push_back({QStringLiteral("Critical depth %1 ft").arg(ShortNumber(*plot.critical_depth)),
+                     *plot.critical_depth, false});
+  }
+  return lines;
 }
 
 struct SectionLayout {
@@ -94,12 +117,16 @@ SectionLayout LayoutOf(const QRectF& area, const SectionPlot& plot, const QFontM
   // The height labels' width is known only once the scale is; measure them
   // on a first layout and make room for them on the second.
   qreal label_width = metrics.horizontalAdvance(QStringLiteral("00.0"));
+  qreal label_room = 0;
+  for (const DepthLine& line : DepthLinesOf(plot)) {
+    label_room = std::max(label_room, metrics.horizontalAdvance(line.words) + 12);
+  }
   SectionLayout layout;
   for (int pass = 0; pass < 2; ++pass) {
     const QRectF box =
         area.adjusted(line + 2 * gap + label_width, 2 * line + 2 * gap,
                       -metrics.horizontalAdvance(QStringLiteral("000")), -(2 * line + 2 * gap));
-    layout.frame = FrameIn(box, plot);
+    layout.frame = FrameIn(box, plot, label_room);
     layout.up = RoundTicks(0, layout.frame.top, MostTicks(box.height(), 2.2 * line));
     label_width = 0;
     for (double value : layout.up.values) {
@@ -170,27 +197,16 @@ void DrawWater(QPainter& painter, const SectionPlot& plot, const SectionFrame& f
   }
 }
 
-struct DepthLine {
-  QString words;
-  double depth;
-  QColor color;
-};
-
 void DrawDepthLines(QPainter& painter, const QFont& font, const SectionPlot& plot,
                     const SectionFrame& frame, const PlotColors& colors) {
-  std::vector<DepthLine> lines;
-  if (plot.normal_depth && std::isfinite(*plot.normal_depth)) {
-    lines.push_back({QStringLiteral("Normal depth %1 ft").arg(ShortNumber(*plot.normal_depth)),
-                     *plot.normal_depth, colors.normal_depth});
-  }
-  if (plot.critical_depth && std::isfinite(*plot.critical_depth)) {
-    lines.push_back({QStringLiteral("Critical depth %1 ft").arg(ShortNumber(*plot.critical_depth)),
-                     *plot.critical_depth, colors.critical_depth});
-  }
+  const std::vector<DepthLine> lines = DepthLinesOf(plot);
+  const auto color = [&colors](const DepthLine& line) {
+    return line.normal ? colors.normal_depth : colors.critical_depth;
+  };
   const QRectF& box = frame.box;
   for (const auto& line : lines) {
     const qreal y = frame.At(0, line.depth).y();
-    painter.setPen(CosmeticPen(line.color, 1.5, Qt::DashLine));
+    painter.setPen(CosmeticPen(color(line), 1.5, Qt::DashLine));
     painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
   }
   // Labels above their lines at the right; where two lines are too close
@@ -211,7 +227,7 @@ void DrawDepthLines(QPainter& painter, const QFont& font, const SectionPlot& plo
                         Qt::AlignRight | Qt::AlignTop);
     }
     placed.push_back(label);
-    DrawLabel(painter, label, lines[i].words, lines[i].color, colors.background);
+    DrawLabel(painter, label, lines[i].words, color(lines[i]), colors.background);
   }
 }
 
@@ -227,7 +243,10 @@ void DrawTopWidth(QPainter& painter, const QFont& font, const SectionPlot& plot,
                   const SectionFrame& frame, const PlotColors& colors) {
   if (!plot.top_width || !plot.water.left || !plot.water.right) return;
   const QFontMetricsF metrics(font);
-  const qreal line_y = frame.box.top() - metrics.height() * 0.5;
+  // Just above the section where there is room for it and its label, else
+  // in the margin above the plot.
+  const qreal above_section = frame.At(0, BoundsOf(plot).top).y() - metrics.height() * 0.8;
+  const qreal line_y = std::max(above_section, frame.box.top() - metrics.height() * 0.5);
   const qreal from = frame.At(*plot.water.left, 0).x();
   const qreal to = frame.At(*plot.water.right, 0).x();
   const qreal surface = frame.At(0, plot.water.depth).y();

@@ -238,7 +238,8 @@ TEST(ReportFromSheet, HoldsTheInputsTheCurrentResultsTheDetailsAndTheFormulas) {
   EXPECT_EQ(inputs.lines, ReadingLines(sheet));
 
   const ReportPart& results = report.parts[1];
-  EXPECT_EQ(results.lines, std::vector<std::string>{"Depth, given the discharge"});
+  EXPECT_EQ(results.intro, std::vector<std::string>{"Depth, given the discharge"});
+  EXPECT_TRUE(results.lines.empty());
   const CurrentResults current = CurrentResultsOf(sheet, tracker);
   ASSERT_EQ(results.rows.size(), current.rows.size());
   EXPECT_EQ(results.rows[0].value, current.rows[0].value);
@@ -257,8 +258,8 @@ TEST(ReportFromSheet, HoldsTheInputsTheCurrentResultsTheDetailsAndTheFormulas) {
   // A stop is told as a line after the calculation's name.
   sheet.SetText(kManningN, "0");
   const ReportContent stopped = ReportFromSheet(sheet, tracker, "2026-12-22");
-  ASSERT_EQ(stopped.parts[1].lines.size(), 2u);
-  EXPECT_EQ(stopped.parts[1].lines[1], CurrentResultsOf(sheet, tracker).stop_message);
+  ASSERT_EQ(stopped.parts[1].lines.size(), 1u);
+  EXPECT_EQ(stopped.parts[1].lines[0], CurrentResultsOf(sheet, tracker).stop_message);
   EXPECT_TRUE(stopped.parts[1].rows.empty());
 }
 
@@ -290,6 +291,7 @@ TEST(ReportFromCase, GivesTheUnknownAsTheDetailsSolveIt) {
     const FlowDetails details = ComputeFlowDetails(flow_case);
     const ReportContent report = ReportFromCase(flow_case, details, "2026-01-02");
     EXPECT_EQ(report.calculation, CalculationName(c.mode));
+    EXPECT_EQ(report.parts[1].intro, std::vector<std::string>{report.calculation});
     ASSERT_EQ(report.parts.size(), 4u);
     const ReportPart& results = PartOf(report, "Calculation and results");
     ASSERT_GE(results.rows.size(), c.captions.size());

@@ -205,6 +205,19 @@ class WindowDetailsTest : public WindowTest {
     copy->click();
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/csv")),
              csv.toUtf8());
+
+    // The window's results are in it as the window shows them once it has
+    // calculated; before, as a Calculate would show them.
+    const QString before = QGuiApplication::clipboard()->mimeData()->text();
+    f_.Click("cmdCalculate");
+    QCoreApplication::processEvents();
+    copy->click();
+    const QString velocity = f_.Box(calc::kVelocity)->text().trimmed();
+    QVERIFY(!velocity.isEmpty());
+    const QString row = QStringLiteral("Velocity (window)\t%1\tft/s").arg(velocity);
+    QVERIFY(
+        QGuiApplication::clipboard()->mimeData()->text().split(QLatin1Char('\n')).contains(row));
+    QVERIFY(before.split(QLatin1Char('\n')).contains(row));
   }
 
   void copiesTheReasonsWhereThereIsNoAnswer() {

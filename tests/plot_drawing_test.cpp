@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/flow_details.h"
+#include "plot/plot_colors.h"
+#include "plot/plot_export.h"
+#include "plot/rating_plot.h"
+#include "plot/section_plot.h"
+
+namespace {
+
+using calc::CalculationMode;
+using calc::ChannelShape;
+using calc::FlowCase;
+
+FlowCase Channel(ChannelShape shape, double depth, const std::function<void(FlowCase&)>& set) {
+  FlowCase c;
+  c.shape = shape;
+  c.mode = CalculationMode::VelocityAndDischarge;
+  c.depth = depth;
+  c.slope_percent = 0.2;
+  c.manning_n = 0.015;
+  set(c);
+  return c;
+}
+
+FlowCase Rectangle(double depth) {
+  return Channel(ChannelShape::Rectangular, depth, [](FlowCase& c) { c.width = 20; });
+}
+FlowCase Pipe(double depth) {
+  return Channel(ChannelShape::Circular, depth, [](FlowCase& c) { c.width = 4; });
+}
+FlowCase Irregular(double depth) {
+  return Channel(ChannelShape::Irregular, depth, [](FlowCase& c) {
+    c.point_x = {0, 10, 20, 30, 40, 50, 60};
+    c.point_y = {8, 5, 2, 0, 1.5, 4, 6};  // the right bank, 6 ft, is the lower
+  });
+}
+
+// Each shape at a depth of water in it.
+std::map<std::string, FlowCase> SixShapes() {
+  return {
+      {"rectangular", Rectangle(3)},
+      {"triangular", Channel(ChannelShape::Triangular, 2, [](FlowCase& c) { c.side_slope = 2; })},
+      {"trapezoidal", Channel(ChannelShape::Trapezoidal, 3,
+                              [](FlowCase& c) {
+                                c.width = 10;
+                                c.side_slope = 2;
+                              })},
+      {"circular", Pipe(2.5)},
+      {"parabolic", Channel(ChannelShape::Parabolic, 2,
+                            [](FlowCase& c) {
+                              c.width = 12;
+                              c.parabola_depth = 3;
+                            })},
+      {"irregular", Irregular(3)},
+  };
+}
+
+// The six shapes and the states that draw differently.
+std::map<std::string, FlowCase> EveryState() {
+  auto cases = SixShapes();
+  cases["no depth"] = Rectangle(0);
+  cases["pipe full"] = Pipe(4.5);
+  cases["pipe sized"] = Channel(ChannelShape::Circular, 0, [](FlowCase& c) {
+    c.mode = CalculationMode::DepthGivenDischarge;
+    c.discharge = 30;
+  });
+  cases["irregular above its bank"] = Irregular(7);
+  cases["no rating: n of 0"] = Channel(ChannelShape::Trapezoidal, 3, [](FlowCase& c) {
+    c.width = 10;
+    c.side_slope = 2;
+    c.manning_n = 0;
+  });
+  cases["no section: width of 0"] = Channel(ChannelShape::Rectangular, 3, [](FlowCase&) {});
+  return cases;
+}
+
+QFont PlotFont() {
+  QFont font;
+  font.setPointSizeF(9);
+  return font;
+}
+
+QImage Drawn(const plot::PlotPainter& paint, QSize size = {800, 500}) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  painter.end();
+  return image;
+}
+
+plot::PlotPainter SectionPainter(const plot::SectionPlot& section,
+                                 const plot::PlotColors& colors = plot::PlotColors::ForPaper()) {
+  return [section, colors](QPainter& painter, const QRectF& area) {
+    plot::DrawSectionPlot(painter, area, section, colors, PlotFont());
+  };
+}
+plot::PlotPainter RatingPainter(const plot::RatingPlot& rating,
+                                const plot::PlotColors& colors = plot::PlotColors::ForPaper()) {
+  return [rating, colors](QPainter& painter, const QRectF& area) {
+    plot::DrawRatingPlot(painter, area, rating, colors, PlotFont());
+  };
+}
+
+int PixelsNotOf(const QImage& image, QColor color) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) != color;
+  }
+  return count;
+}
+
+bool Near(QColor a, QColor b, int tolerance) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+TEST(PlotDrawing, EveryShapeAndStateFillsTheAreaAndDrawsOnIt) {
+  const plot::PlotColors colors = plot::PlotColors::ForPaper();
+  for (const auto& [name, flow_case] : EveryState()) {
+    SCOPED_TRACE(name);
+    const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+    const plot::SectionPlot section = plot::SectionPlotOf(flow_case, details);
+    plot::RatingPlot rating = plot::RatingPlotOf(flow_case, details);
+    plot::SetReadout(rating, 1.0);
+    for (const QImage& image : {Drawn(SectionPainter(section)), Drawn(RatingPainter(rating))}) {
+      // Nothing of the black beneath shows, and there is more than the
+      // background: lines, or the reason in words.
+      EXPECT_EQ(PixelsNotOf(image, Qt::black), image.width() * image.height());
+      EXPECT_GT(PixelsNotOf(image, colors.background), 500);
+    }
+    // A plot that draws nothing says why.
+    EXPECT_EQ(section.outline.boundary.empty(), !section.reason.empty());
+    EXPECT_EQ(!rating.basis, !rating.reason.empty());
+  }
+}
+
+TEST(PlotDrawing, ThePlotsWithNothingToDrawAreTheOnesThatCannot) {
+  for (const auto& [name, flow_case] : EveryState()) {
+    SCOPED_TRACE(name);
+    const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+    const plot::SectionPlot section = plot::SectionPlotOf(flow_case, details);
+    const plot::RatingPlot rating = plot::RatingPlotOf(flow_case, details);
+    EXPECT_EQ(section.outline.boundary.empty(), name == "no section: width of 0");
+    EXPECT_EQ(!rating.basis, name.starts_with("no rating") || name.starts_with("no section"));
+  }
+}
+
+TEST(SectionPlot, TheSizedPipeIsDrawnAtTheDiameterTheDetailsUse) {
+  const FlowCase sized = EveryState().at("pipe sized");
+  const calc::FlowDetails details = calc::ComputeFlowDetails(sized);
+  ASSERT_TRUE(details.diameter.value.has_value());
+  const plot::SectionPlot section = plot::SectionPlotOf(sized, details);
+  double lowest = 1e9, highest = -1e9, left = 1e9, right = -1e9;
+  for (const auto& point : section.outline.boundary) {
+    lowest = std::min(lowest, point.y);
+    highest = std::max(highest, point.y);
+    left = std::min(left, point.x);
+    right = std::max(right, point.x);
+  }
+  EXPECT_NEAR(highest - lowest, *details.diameter.value, 1e-9);
+  EXPECT_NEAR(right - left, *details.diameter.value, 1e-3);
+  EXPECT_FALSE(section.water.pools.empty());
+}
+
+// The bounding box of the pixels of the water's colour over the paper.
+QRect WaterBox(const QImage& image) {
+  const plot::PlotColors colors = plot::PlotColors::ForPaper();
+  const double alpha = colors.water.alphaF();
+  const auto blend = [alpha](int over, int under) {
+    return static_cast<int>(std::lround(over * alpha + under * (1 - alpha)));
+  };
+  const QColor water(blend(colors.water.red(), 255), blend(colors.water.green(), 255),
+                     blend(colors.water.blue(), 255));
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (Near(image.pixelColor(x, y), water, 4)) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+TEST(SectionPlot, AFootIsAsLongAcrossAsItIsUp) {
+  // 20 ft wide and 3 ft deep, in a wide area and in a tall one.
+  const FlowCase rectangle = Rectangle(3);
+  const calc::FlowDetails details = calc::ComputeFlowDetails(rectangle);
+  const plot::SectionPlot section = plot::SectionPlotOf(rectangle, details);
+  for (const QSize size : {QSize(800, 500), QSize(500, 800)}) {
+    SCOPED_TRACE(size.width());
+    const QRect water = WaterBox(Drawn(SectionPainter(section), size));
+    ASSERT_GT(water.height(), 20);
+    // To the pixel or so the lines drawn over the water's edges take.
+    EXPECT_NEAR(water.width() * 3.0 / 20.0, water.height(), 4);
+  }
+}
+
+TEST(RatingFrame, MapsDepthsToTheDrawingAndBack) {
+  for (const auto& [name, flow_case] : SixShapes()) {
+    SCOPED_TRACE(name);
+    const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+    const plot::RatingPlot rating = plot::RatingPlotOf(flow_case, details);
+    ASSERT_TRUE(rating.basis && rating.current);
+    const QRectF area(10, 20, 800, 500);
+    const plot::RatingFrame frame = plot::RatingFrameOf(area, rating, PlotFont());
+    EXPECT_TRUE(area.contains(frame.plot_area));
+    EXPECT_DOUBLE_EQ(frame.depth_top, rating.basis->range_top);
+    EXPECT_DOUBLE_EQ(frame.YOf(0), frame.plot_area.bottom());
+    EXPECT_DOUBLE_EQ(frame.YOf(frame.depth_top), frame.plot_area.top());
+    for (double share : {0.0, 0.37, 1.0}) {
+      const double depth = share * frame.depth_top;
+      EXPECT_NEAR(frame.DepthAt(frame.YOf(depth)), depth, 1e-12 * frame.depth_top);
+    }
+    // The axes end on the round value above the band and the velocity.
+    double band = 0, velocity = 0;
+    for (const auto& point : rating.curve.points) {
+      band = std::max(band, point.discharge_low_n);
+      velocity = std::max(velocity, point.velocity);
+    }
+    for (const auto& [end, greatest] :
+         {std::pair{frame.discharge_end, band}, std::pair{frame.velocity_end, velocity}}) {
+      EXPECT_GE(end, greatest);
+      EXPECT_LT(end, 2 * greatest);
+      const double unit = std::pow(10.0, std::floor(std::log10(end)) - 1);
+      EXPECT_NEAR(end / unit, std::round(end / unit), 1e-9) << end;
+    }
+    EXPECT_DOUBLE_EQ(frame.XOfDischarge(frame.discharge_end), frame.plot_area.right());
+    EXPECT_DOUBLE_EQ(frame.XOfVelocity(0), frame.plot_area.left());
+  }
+}
+
+TEST(RatingFrame, AgreesWithTheDrawingOfTheCurrentPoint) {
+  const plot::PlotColors colors = plot::PlotColors::ForPaper();
+  for (const auto& [name, flow_case] : SixShapes()) {
+    SCOPED_TRACE(name);
+    const plot::RatingPlot rating =
+        plot::RatingPlotOf(flow_case, calc::ComputeFlowDetails(flow_case));
+    const QRectF area(0, 0, 800, 500);
+    const QImage image = Drawn(RatingPainter(rating));
+    const plot::RatingFrame frame = plot::RatingFrameOf(area, rating, PlotFont());
+    const QPoint at(static_cast<int>(frame.XOfDischarge(rating.current->discharge)),
+                    static_cast<int>(frame.YOf(rating.current->depth)));
+    EXPECT_TRUE(Near(image.pixelColor(at), colors.marker, 8))
+        << image.pixelColor(at).name().toStdString();
+  }
+}
+
+TEST(RatingPlot, TheReadoutStaysWithinTheRange) {
+  const FlowCase pipe = Pipe(2.5);
+  plot::RatingPlot rating = plot::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
+  ASSERT_TRUE(rating.basis);
+  plot::SetReadout(rating, 1e9);
+  EXPECT_DOUBLE_EQ(rating.readout->depth, rating.basis->range_top);
+  plot::SetReadout(rating, -3);
+  EXPECT_DOUBLE_EQ(rating.readout->depth, 0);
+  plot::SetReadout(rating, 1.5);
+  EXPECT_DOUBLE_EQ(rating.readout->depth, 1.5);
+  EXPECT_GT(rating.readout->discharge, 0);
+
+  const FlowCase no_n = EveryState().at("no rating: n of 0");
+  plot::RatingPlot none = plot::RatingPlotOf(no_n, calc::ComputeFlowDetails(no_n));
+  plot::SetReadout(none, 1.5);
+  EXPECT_FALSE(none.readout.has_value());
+}
+
+// The elements of an SVG document by name, and its texts; empty when it does
+// not parse to the end.
+struct SvgContents {
+  std::map<QString, int> elements;
+  QStringList texts;
+  QString title;
+  QString root;
+};
+SvgContents Parsed(const QByteArray& svg) {
+  SvgContents contents;
+  QXmlStreamReader reader(svg);
+  while (!reader.atEnd()) {
+    if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+    const QString name = reader.name().toString();
+    if (contents.root.isEmpty()) contents.root = name;
+    ++contents.elements[name];
+    if (name == "text")
+      contents.texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    if (name == "title") contents.title = reader.readElementText();
+  }
+  if (reader.hasError()) return {};
+  return contents;
+}
+
+int Count(const SvgContents& svg, const QString& name) {
+  const auto found = svg.elements.find(name);
+  return found == svg.elements.end() ? 0 : found->second;
+}
+
+TEST(PlotSvg, EveryShapesPlotsAreVectorsAndWordsThatParse) {
+  for (const auto& [name, flow_case] : SixShapes()) {
+    SCOPED_TRACE(name);
+    const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+    const SvgContents section = Parsed(plot::PlotSvg(
+        SectionPainter(plot::SectionPlotOf(flow_case, details)), {800, 500}, "Section"));
+    const SvgContents rating = Parsed(plot::PlotSvg(
+        RatingPainter(plot::RatingPlotOf(flow_case, details)), {800, 500}, "Rating curve"));
+    for (const SvgContents* svg : {&section, &rating}) {
+      EXPECT_EQ(svg->root, "svg");
+      EXPECT_GT(Count(*svg, "path") + Count(*svg, "polyline"), 3);
+      EXPECT_GT(Count(*svg, "text"), 5);
+    }
+    EXPECT_EQ(section.title, "Section");
+    EXPECT_EQ(rating.title, "Rating curve");
+    const QString section_words = section.texts.join('|');
+    for (const char* words :
+         {"Distance across the section (ft)", "Height above the lowest point (ft)", "Normal depth ",
+          "Critical depth ", "Top width "}) {
+      EXPECT_TRUE(section_words.contains(words)) << words;
+    }
+    const QString rating_words = rating.texts.join('|');
+    for (const char* words :
+         {"Depth (ft)", "Discharge (cu ft/s)", "Velocity (ft/s)", "n \u00b1 20 % band",
+          "Discharge at n", "Velocity at n", "Critical flow"}) {
+      EXPECT_TRUE(rating_words.contains(QString::fromUtf8(words))) << words;
+    }
+  }
+}
+
+TEST(PlotPng, HasThePixelsOfItsRatio) {
+  const FlowCase pipe = Pipe(2.5);
+  const plot::RatingPlot rating = plot::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
+  const QImage image = QImage::fromData(plot::PlotPng(RatingPainter(rating), {400, 300}, 2), "PNG");
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(800, 600));
+  EXPECT_GT(PixelsNotOf(image, Qt::white), 2000);
+}
+
+// WCAG's contrast of two colours, 1 to 21.
+double Contrast(QColor a, QColor b) {
+  const auto luminance = [](QColor c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(PlotColors, ReadableOnLightAndDarkPalettesAndOnPaper) {
+  QPalette light;
+  light.setColor(QPalette::Base, QColor(255, 255, 255));
+  light.setColor(QPalette::Text, QColor(0, 0, 0));
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(30, 30, 34));
+  dark.setColor(QPalette::Text, QColor(235, 235, 235));
+  const struct {
+    const char* name;
+    plot::PlotColors colors;
+    QColor base, text;
+  } cases[] = {{"light", plot::PlotColors::FromPalette(light), light.color(QPalette::Base),
+                light.color(QPalette::Text)},
+               {"dark", plot::PlotColors::FromPalette(dark), dark.color(QPalette::Base),
+                dark.color(QPalette::Text)},
+               {"paper", plot::PlotColors::ForPaper(), Qt::white, QColor(20, 20, 20)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.colors.background, c.base);
+    EXPECT_EQ(c.colors.text, c.text);
+    EXPECT_GE(Contrast(c.colors.axis, c.colors.background), 4.5);
+    for (const QColor& line :
+         {c.colors.rating, c.colors.velocity, c.colors.critical_curve, c.colors.normal_depth,
+          c.colors.critical_depth, c.colors.water_surface, c.colors.marker, c.colors.ground}) {
+      EXPECT_GE(Contrast(line, c.colors.background), 3.0) << line.name().toStdString();
+    }
+  }
+}
+
+}  // namespace

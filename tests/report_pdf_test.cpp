@@ -1,0 +1,183 @@
+// The report as a PDF, read back by poppler's tools: the text a reader can
+// search holds the inputs, the results as the window shows them, the
+// details and the formulas; the page is the locale's; the plots are vectors.
+
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+
+#include "calc/calculate.h"
+#include "calc/report_content.h"
+#include "calc/sheet_details.h"
+#include "plot/report_pdf.h"
+#include "test_platform.h"
+#include "typed_sheet.h"
+#include "watchdog.h"
+
+namespace {
+
+using S = calc::ChannelShape;
+using M = calc::CalculationMode;
+
+struct Report {
+  calc::ReportContent content;
+  QByteArray pdf;
+};
+
+// The report of a sheet the window has just calculated.
+Report ReportOf(S shape, M mode, const QPageSize& page = QPageSize(QPageSize::A4)) {
+  calc::CalculatorSheet sheet = calc::TypedSheet(shape, mode, {});
+  calc::DetailsTracker tracker;
+  tracker.Calculated(sheet, calc::Calculate(sheet));
+  calc::ReportContent content = calc::ReportFromSheet(sheet, tracker, "2026-12-22");
+  const plot::ReportDrawing drawing =
+      plot::ReportDrawingOf(content, calc::CaseFromSheet(sheet), tracker.Details(sheet));
+  return {std::move(content), plot::ReportPdf(drawing, page)};
+}
+
+QString ToolOutput(const QString& tool, QStringList arguments, const QByteArray& pdf,
+                   bool to_stdout) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("report.pdf"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(pdf);
+  file.close();
+  arguments << path;
+  if (to_stdout) arguments << QStringLiteral("-");
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString InfoOf(const QByteArray& pdf) {
+  return ToolOutput(QStringLiteral("pdfinfo"), {}, pdf, false);
+}
+
+QString TextOf(const QByteArray& pdf) {
+  return ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, pdf, true);
+}
+
+int PagesOf(const QString& info) {
+  for (const QString& line : info.split(QLatin1Char('\n'))) {
+    if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+  }
+  return 0;
+}
+
+QString PageSizeOf(const QString& info) {
+  for (const QString& line : info.split(QLatin1Char('\n'))) {
+    if (line.startsWith(QLatin1String("Page size:"))) return line;
+  }
+  return {};
+}
+
+}  // namespace
+
+class ReportPdfTest : public QObject {
+  Q_OBJECT
+
+  Watchdog watchdog_;
+
+ public:
+  static void initMain() { UseTheTestPlatform(); }
+
+ private slots:
+  void init() { watchdog_.Arm(QTest::currentTestFunction(), std::chrono::seconds(60)); }
+  void cleanup() { watchdog_.Disarm(); }
+
+  void textHoldsTheInputsResultsDetailsAndFormulas_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("formulas");
+    QTest::newRow("rectangle") << int(S::Rectangular) << int(M::VelocityAndDischarge)
+                               << QStringList{QStringLiteral("A = b y")};
+    QTest::newRow("trapezoid") << int(S::Trapezoidal) << int(M::DepthGivenDischarge)
+                               << QStringList{QStringLiteral("P = b + 2 y √(1 + z²)")};
+    QTest::newRow("pipe") << int(S::Circular) << int(M::DepthGivenVelocity)
+                          << QStringList{QStringLiteral("A = D² (θ − sin θ) / 8")};
+    QTest::newRow("irregular") << int(S::Irregular) << int(M::SlopeGivenDischarge)
+                               << QStringList{QStringLiteral("Σ")};
+    QTest::newRow("parabola") << int(S::Parabolic) << int(M::ManningNGivenVelocity)
+                              << QStringList{QStringLiteral("ln(x + √(1 + x²)) / x")};
+  }
+  void textHoldsTheInputsResultsDetailsAndFormulas() {
+    QFETCH(int, shape);
+    QFETCH(int, mode);
+    QFETCH(QStringList, formulas);
+    const Report report = ReportOf(S(shape), M(mode));
+    QVERIFY(report.pdf.startsWith("%PDF-"));
+    const QString text = TextOf(report.pdf);
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+
+    QVERIFY(text.contains(QStringLiteral("Uniform Flow by Manning's Equation")));
+    QVERIFY(text.contains(QStringLiteral("2026-12-22")));
+    QVERIFY(text.contains(QString::fromStdString(report.content.shape)));
+    for (const calc::ReportPart& part : report.content.parts) {
+      QVERIFY2(text.contains(QString::fromStdString(part.heading)), part.heading.c_str());
+    }
+    // Inputs and results as the report writes them, each a value of its own.
+    for (std::size_t p : {0u, 1u}) {
+      const calc::ReportPart& part = report.content.parts[p];
+      QVERIFY(!part.rows.empty());
+      for (const calc::TableRow& row : part.rows) {
+        const QString value = QString::fromStdString(row.value);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^|\\s)") +
+                                                  QRegularExpression::escape(value) +
+                                                  QStringLiteral("(\\s|$)"))),
+                 row.caption.c_str());
+      }
+    }
+    for (const QString& caption :
+         {QStringLiteral("Froude number"), QStringLiteral("Critical depth"),
+          QStringLiteral("Normal depth"), QStringLiteral("Velocity head")}) {
+      QVERIFY2(text.contains(caption), qPrintable(caption));
+    }
+    for (const QString& formula : formulas) QVERIFY2(text.contains(formula), qPrintable(formula));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of ")));
+  }
+
+  void pageIsA4OrLetterByTheLocale() {
+    const QByteArray a4 =
+        ReportOf(S::Rectangular, M::VelocityAndDischarge, plot::ReportPageSize(QLocale::c())).pdf;
+    const QString a4_info = InfoOf(a4);
+    QVERIFY2(PageSizeOf(a4_info).contains(QStringLiteral("(A4)")), qPrintable(a4_info));
+    QVERIFY(PagesOf(a4_info) >= 2);
+
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QByteArray letter =
+        ReportOf(S::Rectangular, M::VelocityAndDischarge, plot::ReportPageSize(us)).pdf;
+    const QString letter_info = InfoOf(letter);
+    QVERIFY2(PageSizeOf(letter_info).contains(QStringLiteral("(letter)")), qPrintable(letter_info));
+    QVERIFY(PagesOf(letter_info) >= 2);
+    QVERIFY(letter_info.contains(QStringLiteral("Creator:         manning")));
+  }
+
+  void plotsAreVectors() {
+    for (S shape : {S::Trapezoidal, S::Irregular}) {
+      const QByteArray pdf = ReportOf(shape, M::DepthGivenDischarge).pdf;
+      const QString images =
+          ToolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list")}, pdf, false);
+      // Only the header of the listing: no image at all.
+      QVERIFY2(!images.isEmpty(), "pdfimages failed");
+      QCOMPARE(images.trimmed().split(QLatin1Char('\n')).size(), 2);
+    }
+  }
+
+  void dateIsTheSourceDateWhereSet() {
+    qputenv("SOURCE_DATE_EPOCH", QByteArrayLiteral("1798070400"));  // 2026-12-24 00:00 UTC
+    QCOMPARE(plot::ReportDate(), std::string("2026-12-24"));
+    qunsetenv("SOURCE_DATE_EPOCH");
+    QCOMPARE(QString::fromStdString(plot::ReportDate()),
+             QDate::currentDate().toString(Qt::ISODate));
+  }
+};
+
+QTEST_MAIN(ReportPdfTest)
+#include "report_pdf_test.moc"
