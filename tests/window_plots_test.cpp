@@ -57,6 +57,7 @@ class WindowPlotsTest : public WindowTest {
   QStringList questions_;
   QStringList messages_;
   QList<ui::SaveRequest> requests_;
+  QStringList folders_;  // where each save dialog opened
 
   ui::FlowDetailsWindow* OpenAt(Tab tab) {
     chosen_path_.reset();
@@ -64,14 +65,16 @@ class WindowPlotsTest : public WindowTest {
     questions_.clear();
     messages_.clear();
     requests_.clear();
+    folders_.clear();
     f_.window().details().Open();
     ui::FlowDetailsWindow* details = f_.window().details().window();
     if (details == nullptr || !QTest::qWaitForWindowExposed(details)) return nullptr;
     details->tabs()->setCurrentIndex(tab);
     QCoreApplication::processEvents();
     ui::SaveDialogs& dialogs = details->saver().dialogs();
-    dialogs.choose_path = [this](QWidget*, const ui::SaveRequest& request, const QString&) {
+    dialogs.choose_path = [this](QWidget*, const ui::SaveRequest& request, const QString& folder) {
       requests_ << request;
+      folders_ << folder;
       return chosen_path_;
     };
     dialogs.confirm_replace = [this](QWidget*, const QString& question) {
@@ -137,6 +140,8 @@ class WindowPlotsTest : public WindowTest {
     TypeInMain(calc::txtDepth(0), QStringLiteral("2.5"));
     QCOMPARE(section->plot().depth, std::optional<double>(2.5));
     QCOMPARE(section->plot().water.depth, 2.5);
+    QVERIFY2(section->accessibleDescription().startsWith(QStringLiteral("Water at 2.5 ft, ")),
+             qPrintable(section->accessibleDescription()));
     QTRY_VERIFY(section->paints() > painted);
 
     details->tabs()->setCurrentIndex(kRatingCurveTab);
@@ -417,6 +422,10 @@ class WindowPlotsTest : public WindowTest {
     QVERIFY(csv.contains("discharge") && csv.contains("velocity"));
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
     QVERIFY(questions_.isEmpty());
+    // The first dialog opens in the home folder, every later one where the
+    // last file went.
+    QCOMPARE(folders_.value(0), QDir::homePath());
+    QCOMPARE(folders_.mid(1), QStringList(3, QDir(folder.path()).absolutePath()));
   }
 
   void aFileThereIsReplacedOnlyWhenTheUserSaysSo() {
