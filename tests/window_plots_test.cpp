@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -426,6 +427,25 @@ class WindowPlotsTest : public WindowTest {
     // last file went.
     QCOMPARE(folders_.value(0), QDir::homePath());
     QCOMPARE(folders_.mid(1), QStringList(3, QDir(folder.path()).absolutePath()));
+  }
+
+  // The report is of what the window holds now: a typed n, and the band the
+  // user set.
+  void theReportHoldsTheWindowsInputsAndBand() {
+    QTemporaryDir folder;
+    TypeInMain(calc::kManningN, QStringLiteral("0.0421"));
+    ui::FlowDetailsWindow* details = OpenAt(kRatingCurveTab);
+    QVERIFY(details != nullptr);
+    details->findChild<QSpinBox*>(QStringLiteral("spnBand"))->setValue(35);
+    chosen_path_ = folder.filePath(QStringLiteral("report.pdf"));
+    QTest::keyClick(details, Qt::Key_S, Qt::ControlModifier);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {*chosen_path_, QStringLiteral("-")});
+    QVERIFY2(pdftotext.waitForFinished(20000), "pdftotext did not finish");
+    QCOMPARE(pdftotext.exitCode(), 0);
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("0.0421")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("35 %")), qPrintable(text));
   }
 
   void aFileThereIsReplacedOnlyWhenTheUserSaysSo() {
