@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <optional>
 
@@ -468,6 +470,38 @@ class WindowPlotsTest : public WindowTest {
     details->findChild<QPushButton*>(QStringLiteral("cmdSaveReport"))->click();
     QCOMPARE(questions_.size(), 2);
     QVERIFY(Contents(there).startsWith("%PDF"));
+    QVERIFY(messages_.isEmpty());
+  }
+
+  // The standard file dialog, given a name without the suffix: it adds the
+  // suffix, and the file of that name is asked about before it is replaced.
+  void theFileDialogAddsTheSuffixAndAsksBeforeReplacing() {
+    QTemporaryDir folder;
+    const QString there = folder.filePath(QStringLiteral("Überlauf.pdf"));
+    QFile file(there);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    ui::FlowDetailsWindow* details = OpenAt(kDetailsTab);
+    QVERIFY(details != nullptr);
+    details->saver().dialogs().choose_path = ui::SaveDialogs::Standard().choose_path;
+    QString suggested;
+    QTimer::singleShot(0, [&] {
+      QFileDialog* dialog = nullptr;
+      QTRY_VERIFY((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())));
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name != nullptr);
+      suggested = name->text();
+      name->setText(folder.filePath(QStringLiteral("Überlauf")));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    replace_ = false;
+    details->findChild<QPushButton*>(QStringLiteral("cmdSaveReport"))->click();
+    QCOMPARE(suggested, QStringLiteral("manning-report.pdf"));
+    QCOMPARE(questions_.size(), 1);
+    QVERIFY2(questions_.front().contains(QStringLiteral("“Überlauf.pdf” already exists")),
+             qPrintable(questions_.front()));
+    QCOMPARE(Contents(there), QByteArray("kept"));
     QVERIFY(messages_.isEmpty());
   }
 
