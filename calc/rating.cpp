@@ -75,11 +75,12 @@ double RangeTopOf(const RatingBasis& b, const BankElevations& banks) {
     case ChannelShape::Circular:
       return b.section.width;
     case ChannelShape::Irregular: {
-      const double bank = std::min(banks.left, banks.right);
+      // A lowest point at an end leaves that bank at 0, where any water
+      // stands against the assumed wall: the other bank then bounds the plot.
+      const double lower = std::min(banks.left, banks.right);
+      const double bank = lower > 0 ? lower : std::max(banks.left, banks.right);
       if (greatest && *greatest > bank) return kHeadroom * *greatest;
-      // A lowest point at an end leaves that bank at 0: the other bank then
-      // bounds the plot.
-      return bank > 0 ? bank : std::max(banks.left, banks.right);
+      return bank;
     }
     default: {
       double top = 0;

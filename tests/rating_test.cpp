@@ -177,6 +177,14 @@ TEST(RatingBasis, RangeTopFollowsTheShapeAndTheDepths) {
   const double greatest =
       std::max({5.0, high.normal_depth.value_or(0), high.critical_depth.value_or(0)});
   EXPECT_EQ(high.range_top, 1.25 * greatest);
+  // A lowest point at the left end: that bank is at 0, and the plot runs up
+  // the right one.
+  FlowCase sloping = BermChannel();
+  sloping.point_y = {10, 11, 12, 13, 14, 15, 16};
+  const RatingBasis side = BasisOf(sloping);
+  EXPECT_EQ(side.range_top, 6);
+  EXPECT_EQ(side.limit_depth, 0);
+  EXPECT_EQ(side.limit_words, "above the left bank");
 }
 
 TEST(RatingTable, MarksRowsAboveTheCrownOrTheBank) {
