@@ -41,7 +41,7 @@ PlotColors CurvesFor(bool dark_background) {
     colors.velocity = QColor(175, 90, 0);
     colors.marker = QColor(150, 0, 150);
   }
-  colors.band = WithAlpha(colors.rating, 55);
+  colors.band = WithAlpha(colors.rating, dark_background ? 85 : 55);
   colors.critical_curve = colors.critical_depth;
   return colors;
 }

@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace plot {
 
@@ -28,6 +31,14 @@ QFont FontForDevice(const QFont& font, const QPainter& painter) {
   QFont scaled = font;
   scaled.setPointSizeF(font.pointSizeF() * ScreenDpi() / device_dpi);
   return scaled;
+}
+
+QColor Opaque(const QColor& color, const QColor& background) {
+  const float alpha = color.alphaF();
+  const auto over = [alpha](float top, float under) { return top * alpha + under * (1 - alpha); };
+  return QColor::fromRgbF(over(color.redF(), background.redF()),
+                          over(color.greenF(), background.greenF()),
+                          over(color.blueF(), background.blueF()));
 }
 
 QRectF LabelRect(const QFont& font, const QString& text, QPointF anchor, Qt::Alignment alignment) {
@@ -63,6 +74,47 @@ void DrawLabel(QPainter& painter, const QRectF& box, const QString& text, const 
   painter.setPen(color);
   painter.drawText(box, Qt::AlignCenter, text);
   painter.restore();
+}
+
+QPolygonF Simplified(const QPolygonF& line, qreal tolerance) {
+  const qsizetype count = line.size();
+  if (count < 3) return line;
+  std::vector<bool> keep(static_cast<std::size_t>(count), false);
+  keep.front() = keep.back() = true;
+  std::vector<std::pair<qsizetype, qsizetype>> spans{{0, count - 1}};
+  while (!spans.empty()) {
+    const auto [first, last] = spans.back();
+    spans.pop_back();
+    const QPointF a = line[first];
+    const QPointF b = line[last];
+    const qreal dx = b.x() - a.x();
+    const qreal dy = b.y() - a.y();
+    const qreal length = std::hypot(dx, dy);
+    qreal farthest = -1;
+    qsizetype at = first;
+    for (qsizetype i = first + 1; i < last; ++i) {
+      const QPointF p = line[i];
+      // From the chord, or from its end where the chord has no length (a
+      // closed outline's first and last point).
+      const qreal distance = length > 0
+                                 ? std::abs(dy * (p.x() - a.x()) - dx * (p.y() - a.y())) / length
+                                 : std::hypot(p.x() - a.x(), p.y() - a.y());
+      if (distance > farthest) {
+        farthest = distance;
+        at = i;
+      }
+    }
+    if (farthest > tolerance) {
+      keep[static_cast<std::size_t>(at)] = true;
+      if (at - first > 1) spans.emplace_back(first, at);
+      if (last - at > 1) spans.emplace_back(at, last);
+    }
+  }
+  QPolygonF simplified;
+  for (qsizetype i = 0; i < count; ++i) {
+    if (keep[static_cast<std::size_t>(i)]) simplified << line[i];
+  }
+  return simplified;
 }
 
 void DrawReason(QPainter& painter, const QRectF& area, const QString& reason, const QColor& color) {

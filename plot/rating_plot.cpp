@@ -123,12 +123,14 @@ std::vector<QPolygonF> RunsLeftOf(const std::vector<QPointF>& points, qreal righ
   return runs;
 }
 
-void DrawGridAndAxes(QPainter& painter, const RatingLayout& layout, const QRectF& area,
-                     const QFontMetricsF& metrics, const PlotColors& colors) {
+// Over the band, which is opaque: blending a fill over a large image is
+// slow, and the grid reads over it.
+void DrawGrid(QPainter& painter, const RatingLayout& layout, const PlotColors& colors) {
   const RatingFrame& frame = layout.frame;
   const QRectF& box = frame.plot_area;
-  const qreal line = metrics.height();
-  const qreal tick = line * 0.3;
+  // Lines along the axes need no smoothing, which is slow on a large image.
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(CosmeticPen(colors.grid, 1));
   for (double q : layout.discharge.values) {
     const qreal x = frame.XOfDischarge(q);
@@ -139,7 +141,19 @@ void DrawGridAndAxes(QPainter& painter, const RatingLayout& layout, const QRectF
     const qreal y = frame.YOf(depth);
     painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
   }
+  painter.restore();
+}
+
+void DrawAxes(QPainter& painter, const RatingLayout& layout, const QRectF& area,
+              const QFontMetricsF& metrics, const PlotColors& colors) {
+  const RatingFrame& frame = layout.frame;
+  const QRectF& box = frame.plot_area;
+  const qreal line = metrics.height();
+  const qreal tick = line * 0.3;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(CosmeticPen(colors.axis, 1));
+  painter.drawRect(box);
   for (double q : layout.discharge.values) {
     const qreal x = frame.XOfDischarge(q);
     painter.drawLine(QPointF(x, box.bottom()), QPointF(x, box.bottom() + tick));
@@ -160,6 +174,7 @@ void DrawGridAndAxes(QPainter& painter, const RatingLayout& layout, const QRectF
     painter.drawText(QRectF(box.left() - tick - 402, y - line / 2, 400, line),
                      Qt::AlignRight | Qt::AlignVCenter, text);
   }
+  painter.restore();
   painter.setPen(colors.text);
   painter.drawText(QRectF(box.left(), box.bottom() + tick + line, box.width(), line * 1.2),
                    Qt::AlignCenter, kDischargeTitle);
@@ -174,8 +189,8 @@ void DrawGridAndAxes(QPainter& painter, const RatingLayout& layout, const QRectF
   painter.restore();
 }
 
-void DrawCurves(QPainter& painter, const RatingPlot& plot, const RatingFrame& frame,
-                const PlotColors& colors) {
+void DrawBand(QPainter& painter, const RatingPlot& plot, const RatingFrame& frame,
+              const PlotColors& colors) {
   const auto& points = plot.curve.points;
   QPolygonF band;
   band.reserve(static_cast<int>(2 * points.size()));
@@ -186,9 +201,14 @@ void DrawCurves(QPainter& painter, const RatingPlot& plot, const RatingFrame& fr
     band << QPointF(frame.XOfDischarge(point->discharge_low_n), frame.YOf(point->depth));
   }
   painter.setPen(Qt::NoPen);
-  painter.setBrush(colors.band);
-  painter.drawPolygon(band);
+  painter.setBrush(Opaque(colors.band, colors.background));
+  painter.drawPolygon(Simplified(band));
   painter.setBrush(Qt::NoBrush);
+}
+
+void DrawCurves(QPainter& painter, const RatingPlot& plot, const RatingFrame& frame,
+                const PlotColors& colors) {
+  const auto& points = plot.curve.points;
 
   std::vector<QPointF> critical;
   critical.reserve(points.size());
@@ -204,12 +224,12 @@ void DrawCurves(QPainter& painter, const RatingPlot& plot, const RatingFrame& fr
   }
   painter.setPen(CosmeticPen(colors.critical_curve, 1.8, Qt::DashLine));
   for (const QPolygonF& run : RunsLeftOf(critical, frame.plot_area.right())) {
-    painter.drawPolyline(run);
+    painter.drawPolyline(Simplified(run));
   }
   painter.setPen(CosmeticPen(colors.velocity, 1.8, Qt::DashDotLine));
-  painter.drawPolyline(velocity);
+  painter.drawPolyline(Simplified(velocity));
   painter.setPen(CosmeticPen(colors.rating, 2.2));
-  painter.drawPolyline(rating);
+  painter.drawPolyline(Simplified(rating));
 }
 
 void DrawLegend(QPainter& painter, const QFont& font, const RatingPlot& plot,
@@ -238,7 +258,7 @@ void DrawLegend(QPainter& painter, const QFont& font, const RatingPlot& plot,
     switch (i) {
       case 0:
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colors.band);
+        painter.setBrush(Opaque(colors.band, colors.background));
         painter.drawRect(mark);
         break;
       case 1:
@@ -366,16 +386,16 @@ void DrawRatingPlot(QPainter& painter, const QRectF& area, const RatingPlot& plo
   const QFontMetricsF metrics(font);
   const RatingLayout layout = LayoutOf(area, plot, metrics);
   const RatingFrame& frame = layout.frame;
-  DrawGridAndAxes(painter, layout, area, metrics, colors);
   painter.save();
   painter.setClipRect(frame.plot_area);
+  DrawBand(painter, plot, frame, colors);
+  DrawGrid(painter, layout, colors);
   DrawCurves(painter, plot, frame, colors);
   if (plot.readout) DrawReadout(painter, font, *plot.readout, frame, colors);
   if (plot.current) DrawCurrent(painter, font, *plot.current, frame, colors);
   DrawLegend(painter, font, plot, frame, colors);
   painter.restore();
-  painter.setPen(CosmeticPen(colors.axis, 1));
-  painter.drawRect(frame.plot_area);
+  DrawAxes(painter, layout, area, metrics, colors);
   painter.restore();
 }
 

@@ -147,7 +147,7 @@ QPolygonF PolygonOf(const std::vector<calc::SectionPoint>& points, const Section
   QPolygonF polygon;
   polygon.reserve(static_cast<int>(points.size()));
   for (const auto& point : points) polygon << frame.At(point);
-  return polygon;
+  return Simplified(polygon);
 }
 
 QPen CosmeticPen(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLine) {
@@ -169,7 +169,7 @@ void DrawGround(QPainter& painter, const SectionPlot& plot, const SectionFrame& 
     QColor fill = colors.ground;
     fill.setAlpha(60);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
+    painter.setBrush(Opaque(fill, colors.background));
     painter.drawPolygon(earth);
   }
 }
@@ -177,7 +177,7 @@ void DrawGround(QPainter& painter, const SectionPlot& plot, const SectionFrame& 
 void DrawWater(QPainter& painter, const SectionPlot& plot, const SectionFrame& frame,
                const PlotColors& colors) {
   painter.setPen(Qt::NoPen);
-  painter.setBrush(colors.water);
+  painter.setBrush(Opaque(colors.water, colors.background));
   for (const auto& pool : plot.water.pools) painter.drawPolygon(PolygonOf(pool, frame));
   if (!plot.water.left || !plot.water.right) return;  // a full pipe has no surface
   painter.setBrush(Qt::NoBrush);
@@ -272,12 +272,14 @@ void DrawTopWidth(QPainter& painter, const QFont& font, const SectionPlot& plot,
   DrawLabel(painter, label, words, colors.text, colors.background);
 }
 
-void DrawAxes(QPainter& painter, const SectionLayout& layout, const QFontMetricsF& metrics,
-              const PlotColors& colors) {
+// Over the fills, which are opaque: blending a fill over a large image is
+// slow, and the grid reads over them.
+void DrawGrid(QPainter& painter, const SectionLayout& layout, const PlotColors& colors) {
   const SectionFrame& frame = layout.frame;
   const QRectF& box = frame.box;
-  const qreal line = metrics.height();
-  const qreal tick = line * 0.3;
+  // Lines along the axes need no smoothing, which is slow on a large image.
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(CosmeticPen(colors.grid, 1));
   for (double x : layout.across.values) {
     if (x < frame.left || x > frame.right) continue;
@@ -289,6 +291,17 @@ void DrawAxes(QPainter& painter, const SectionLayout& layout, const QFontMetrics
     const qreal py = frame.At(0, y).y();
     painter.drawLine(QPointF(box.left(), py), QPointF(box.right(), py));
   }
+  painter.restore();
+}
+
+void DrawAxes(QPainter& painter, const SectionLayout& layout, const QFontMetricsF& metrics,
+              const PlotColors& colors) {
+  const SectionFrame& frame = layout.frame;
+  const QRectF& box = frame.box;
+  const qreal line = metrics.height();
+  const qreal tick = line * 0.3;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(CosmeticPen(colors.axis, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(box);
@@ -312,6 +325,7 @@ void DrawAxes(QPainter& painter, const SectionLayout& layout, const QFontMetrics
   painter.setPen(colors.text);
   painter.drawText(QRectF(box.left(), box.bottom() + tick + line, box.width(), line * 1.2),
                    Qt::AlignCenter, kDistanceTitle);
+  painter.restore();
 }
 
 void DrawHeightTitle(QPainter& painter, const QRectF& area, const QRectF& box,
@@ -375,19 +389,18 @@ void DrawSectionPlot(QPainter& painter, const QRectF& area, const SectionPlot& p
   const QFontMetricsF metrics(font);
   const SectionLayout layout = LayoutOf(area, plot, metrics);
   const SectionFrame& frame = layout.frame;
-  DrawAxes(painter, layout, metrics, colors);
   painter.save();
   painter.setClipRect(frame.box);
   DrawGround(painter, plot, frame, colors);
   DrawWater(painter, plot, frame, colors);
+  DrawGrid(painter, layout, colors);
   // The bed over the water's edge, so that the water sits inside it.
   painter.setBrush(Qt::NoBrush);
   painter.setPen(CosmeticPen(colors.ground, plot.outline.closed ? 3 : 2.5));
   painter.drawPolyline(PolygonOf(plot.outline.boundary, frame));
   DrawDepthLines(painter, font, plot, frame, colors);
   painter.restore();
-  painter.setPen(CosmeticPen(colors.axis, 1));
-  painter.drawRect(frame.box);
+  DrawAxes(painter, layout, metrics, colors);
   DrawTopWidth(painter, font, plot, frame, colors);
   DrawHeightTitle(painter, area, frame.box, metrics, colors);
   painter.restore();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <functional>
@@ -280,6 +281,8 @@ TEST(RatingPlot, TheReadoutStaysWithinTheRange) {
 struct SvgContents {
   std::map<QString, int> elements;
   QStringList texts;
+  std::map<QString, QPointF> text_at;  // where each text starts
+  std::vector<double> coordinates;     // of every path and polyline
   QString title;
   QString root;
 };
@@ -291,8 +294,18 @@ SvgContents Parsed(const QByteArray& svg) {
     const QString name = reader.name().toString();
     if (contents.root.isEmpty()) contents.root = name;
     ++contents.elements[name];
-    if (name == "text")
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const char* shape : {"d", "points"}) {
+      static const QRegularExpression number(QStringLiteral("-?[0-9.]+(e[-+]?[0-9]+)?"));
+      auto numbers = number.globalMatch(attributes.value(shape));
+      while (numbers.hasNext())
+        contents.coordinates.push_back(numbers.next().captured().toDouble());
+    }
+    if (name == "text") {
+      const QPointF at(attributes.value("x").toDouble(), attributes.value("y").toDouble());
       contents.texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+      contents.text_at[contents.texts.back()] = at;
+    }
     if (name == "title") contents.title = reader.readElementText();
   }
   if (reader.hasError()) return {};
@@ -332,6 +345,40 @@ TEST(PlotSvg, EveryShapesPlotsAreVectorsAndWordsThatParse) {
       EXPECT_TRUE(rating_words.contains(QString::fromUtf8(words))) << words;
     }
   }
+}
+
+TEST(SectionPlot, TheDepthLabelsStandApartWhereTheDepthsMeet) {
+  // At the critical slope the normal depth is the critical depth.
+  FlowCase at_critical = Rectangle(3);
+  at_critical.slope_percent = *calc::ComputeFlowDetails(at_critical).critical_slope_percent.value;
+  const calc::FlowDetails details = calc::ComputeFlowDetails(at_critical);
+  ASSERT_NEAR(*details.critical_depth.value, 3, 0.01);
+  const SvgContents svg = Parsed(plot::PlotSvg(
+      SectionPainter(plot::SectionPlotOf(at_critical, details)), {800, 500}, "Section"));
+  std::vector<QPointF> labels;
+  for (const auto& [text, at] : svg.text_at) {
+    if (text.startsWith("Normal depth ") || text.startsWith("Critical depth ")) {
+      labels.push_back(at);
+    }
+  }
+  ASSERT_EQ(labels.size(), 2u) << svg.texts.join('|').toStdString();
+  const double font_height = 12;  // 9 pt at the screen's 96 dots an inch
+  EXPECT_GE(std::abs(labels[0].y() - labels[1].y()), font_height);
+}
+
+TEST(RatingPlot, TheCriticalCurveIsCutAtTheEdgeOfThePlot) {
+  // Towards the crown the critical discharge grows without bound.
+  const FlowCase pipe = Pipe(3.9);
+  const plot::RatingPlot rating = plot::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
+  double greatest = 0;
+  for (const auto& point : rating.curve.points) {
+    greatest = std::max(greatest, point.critical_discharge.value_or(0));
+  }
+  const plot::RatingFrame frame = plot::RatingFrameOf(QRectF(0, 0, 800, 500), rating, PlotFont());
+  ASSERT_GT(greatest, 2 * frame.discharge_end);
+  const SvgContents svg = Parsed(plot::PlotSvg(RatingPainter(rating), {800, 500}, "Rating"));
+  ASSERT_FALSE(svg.coordinates.empty());
+  for (double coordinate : svg.coordinates) EXPECT_LE(std::abs(coordinate), 801);
 }
 
 TEST(PlotPng, HasThePixelsOfItsRatio) {

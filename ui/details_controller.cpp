@@ -14,6 +14,7 @@
 
 #include "calc/details_table.h"
 #include "calc/report_content.h"
+#include "plot/report_pdf.h"
 #include "ui/binding.h"
 #include "ui/details_placement.h"
 #include "ui/details_shortcuts.h"
@@ -86,7 +87,8 @@ void DetailsController::SheetChanged() {
 
 void DetailsController::Refresh() {
   if (window_ == nullptr) return;
-  window_->Show({tracker_.Details(sheet_), calc::ReadingLines(sheet_)});
+  window_->Show(
+      {calc::CaseFromSheet(sheet_), tracker_.Details(sheet_), calc::ReadingLines(sheet_)});
 }
 
 void DetailsController::Open() {
@@ -95,6 +97,8 @@ void DetailsController::Open() {
     // As tall as the main window, beside which it first opens.
     window_->resize(window_->width(), main_->height());
     connect(window_, &FlowDetailsWindow::copyRequested, this, &DetailsController::Copy);
+    connect(window_, &FlowDetailsWindow::reportRequested, this, &DetailsController::SaveReport);
+    connect(window_, &FlowDetailsWindow::printRequested, this, &DetailsController::PrintReport);
   }
   if (!window_->isVisible()) {
     Refresh();
@@ -132,6 +136,32 @@ void DetailsController::Copy() const {
   data->setText(QString::fromStdString(calc::TabSeparated(rows)));
   data->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(calc::CommaSeparated(rows)));
   QGuiApplication::clipboard()->setMimeData(data);
+}
+
+namespace {
+
+plot::ReportDrawing ReportOf(const calc::CalculatorSheet& sheet,
+                             const calc::DetailsTracker& tracker, double band_share) {
+  return plot::ReportDrawingOf(calc::ReportFromSheet(sheet, tracker, plot::ReportDate()),
+                               calc::CaseFromSheet(sheet), tracker.Details(sheet), band_share);
+}
+
+}  // namespace
+
+void DetailsController::SaveReport() {
+  if (window_ == nullptr) return;
+  const SaveRequest request{QStringLiteral("Save Report"),
+                            QStringLiteral("manning-report.pdf"),
+                            {{QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf")}}};
+  window_->saver().Save(window_, request, [this](const FileKind&) {
+    return plot::ReportPdf(ReportOf(sheet_, tracker_, window_->band_share()),
+                           plot::ReportPageSize(QLocale()));
+  });
+}
+
+void DetailsController::PrintReport() {
+  if (window_ == nullptr) return;
+  window_->printer().Print(window_, ReportOf(sheet_, tracker_, window_->band_share()));
 }
 
 }  // namespace ui

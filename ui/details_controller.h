@@ -37,6 +37,9 @@ class DetailsController : public QObject {
 
   void Open();
   void Copy() const;
+  // The report of what the window holds, saved as a PDF or printed.
+  void SaveReport();
+  void PrintReport();
   // The window once it has been opened; nullptr before.
   FlowDetailsWindow* window() const { return window_; }
 

@@ -3,13 +3,22 @@
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calc/detail_text.h"
+#include "plot/plot_export.h"
 #include "ui/details_shortcuts.h"
+#include "ui/rating_curve_tab.h"
+#include "ui/rating_plot_widget.h"
+#include "ui/rating_table_tab.h"
+#include "ui/section_plot_widget.h"
 
 namespace ui {
 namespace {
@@ -32,6 +41,8 @@ constexpr Group kGroups[] = {
 // pixels wide.
 constexpr int kStartWidth = 350;
 constexpr int kStartHeight = 560;
+// The plots' tabs widen the window to this at least, to be read.
+constexpr QSize kPlotTabSize(640, 480);
 // The captions' column: a longer caption is wrapped, to leave the values
 // their room.
 constexpr int kCaptionWidth = 135;
@@ -57,12 +68,18 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-FlowDetailsWindow::FlowDetailsWindow(QWidget* main) : QWidget(main, Qt::Window) {
+FlowDetailsWindow::FlowDetailsWindow(QWidget* main)
+    : QWidget(main, Qt::Window),
+      saver_(SaveDialogs::Standard()),
+      printer_(ReportPrinter::Standard()) {
   setObjectName(QStringLiteral("frmFlowDetails"));
   setWindowTitle(QString::fromUtf8(kDetailsCaption));
   setAttribute(Qt::WA_DeleteOnClose, false);
 
-  auto* scroll = new QScrollArea(this);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("tabsDetails"));
+  tabs_->setDocumentMode(true);
+  auto* scroll = new QScrollArea(tabs_);
   scroll->setObjectName(QStringLiteral("scrDetails"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -98,16 +115,44 @@ FlowDetailsWindow::FlowDetailsWindow(QWidget* main) : QWidget(main, Qt::Window) 
   column->addStretch(1);
   scroll->setWidget(content_);
 
+  // In a page of its own, with the margins the other tabs have.
+  section_page_ = new QWidget(tabs_);
+  section_ = new SectionPlotWidget(section_page_);
+  (new QVBoxLayout(section_page_))->addWidget(section_);
+  rating_ = new RatingCurveTab(tabs_);
+  table_ = new RatingTableTab(saver_, tabs_);
+  tabs_->addTab(scroll, QStringLiteral("Details"));
+  tabs_->addTab(section_page_, QStringLiteral("Section"));
+  tabs_->addTab(rating_, QStringLiteral("Rating Curve"));
+  tabs_->addTab(table_, QStringLiteral("Rating Table"));
+  connect(tabs_, &QTabWidget::currentChanged, this, &FlowDetailsWindow::TabChosen);
+
   copy_ = new QPushButton(QStringLiteral("Copy"), this);
   copy_->setObjectName(QStringLiteral("cmdCopy"));
   copy_->setAccessibleDescription(
       QStringLiteral("puts the inputs, results and details on the clipboard (Ctrl+Shift+C)"));
   connect(copy_, &QPushButton::clicked, this, &FlowDetailsWindow::copyRequested);
+  save_report_ = new QPushButton(QStringLiteral("Save &Report..."), this);
+  save_report_->setObjectName(QStringLiteral("cmdSaveReport"));
+  save_report_->setAccessibleDescription(QStringLiteral("saves the report as a PDF file (Ctrl+S)"));
+  connect(save_report_, &QPushButton::clicked, this, &FlowDetailsWindow::reportRequested);
+  print_ = new QPushButton(QStringLiteral("&Print..."), this);
+  print_->setObjectName(QStringLiteral("cmdPrint"));
+  print_->setAccessibleDescription(QStringLiteral("prints the report (Ctrl+P)"));
+  connect(print_, &QPushButton::clicked, this, &FlowDetailsWindow::printRequested);
+  save_plot_ = new QPushButton(QStringLiteral("Save P&lot..."), this);
+  save_plot_->setObjectName(QStringLiteral("cmdSavePlot"));
+  save_plot_->setAccessibleDescription(QStringLiteral("saves this plot as a PNG or SVG picture"));
+  save_plot_->setVisible(false);
+  connect(save_plot_, &QPushButton::clicked, this, &FlowDetailsWindow::SavePlot);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(scroll, 1);
+  layout->addWidget(tabs_, 1);
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
+  buttons->addWidget(save_plot_);
+  buttons->addWidget(save_report_);
+  buttons->addWidget(print_);
   buttons->addWidget(copy_);
   layout->addLayout(buttons);
 
@@ -115,7 +160,67 @@ FlowDetailsWindow::FlowDetailsWindow(QWidget* main) : QWidget(main, Qt::Window) 
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   auto* copy = new QShortcut(CopyDetailsKeys(), this);
   connect(copy, &QShortcut::activated, this, &FlowDetailsWindow::copyRequested);
+  auto* report = new QShortcut(SaveReportKeys(), this);
+  connect(report, &QShortcut::activated, this, &FlowDetailsWindow::reportRequested);
+  auto* print = new QShortcut(PrintReportKeys(), this);
+  connect(print, &QShortcut::activated, this, &FlowDetailsWindow::printRequested);
   resize(kStartWidth, kStartHeight);
+}
+
+double FlowDetailsWindow::band_share() const { return rating_->band_share(); }
+
+void FlowDetailsWindow::TabChosen(int index) {
+  QWidget* page = tabs_->widget(index);
+  save_plot_->setVisible(page == section_page_ || page == rating_);
+  if (page == tabs_->widget(0)) return;
+  const QSize grown = size().expandedTo(kPlotTabSize);
+  if (grown == size()) return;
+  resize(grown);
+  // Grown, it stays on the screen.
+  if (const QScreen* shown_on = screen()) {
+    const QRect available = shown_on->availableGeometry();
+    const QRect outer = frameGeometry();
+    const int x =
+        std::max(available.left(), std::min(outer.left(), available.right() - outer.width() + 1));
+    const int y =
+        std::max(available.top(), std::min(outer.top(), available.bottom() - outer.height() + 1));
+    if (x != outer.left() || y != outer.top()) move(x, y);
+  }
+}
+
+void FlowDetailsWindow::SavePlot() {
+  QWidget* page = tabs_->currentWidget();
+  plot::PlotPainter paint;
+  QSize size;
+  QString name;
+  QString title;
+  const QFont font = this->font();
+  if (page == section_page_) {
+    paint = [plot = section_->plot(), font](QPainter& painter, const QRectF& area) {
+      plot::DrawSectionPlot(painter, area, plot, plot::PlotColors::ForPaper(), font);
+    };
+    size = section_->size();
+    name = QStringLiteral("manning-section");
+    title = QStringLiteral("Section");
+  } else if (page == rating_) {
+    paint = [plot = rating_->plot()->plot(), font](QPainter& painter, const QRectF& area) {
+      plot::DrawRatingPlot(painter, area, plot, plot::PlotColors::ForPaper(), font);
+    };
+    size = rating_->plot()->size();
+    name = QStringLiteral("manning-rating-curve");
+    title = QStringLiteral("Rating curve");
+  } else {
+    return;
+  }
+  const SaveRequest request{QStringLiteral("Save Plot"),
+                            name + QStringLiteral(".png"),
+                            {{QStringLiteral("PNG images (*.png)"), QStringLiteral("png")},
+                             {QStringLiteral("SVG drawings (*.svg)"), QStringLiteral("svg")}}};
+  saver_.Save(this, request, [&](const FileKind& kind) {
+    // Twice the pixels of the screen, so that it stays sharp in a document.
+    if (kind.suffix == QLatin1String("svg")) return plot::PlotSvg(paint, size, title);
+    return plot::PlotPng(paint, size, 2.0);
+  });
 }
 
 QLabel* FlowDetailsWindow::ValueLabel(QWidget* parent) {
@@ -245,6 +350,10 @@ void FlowDetailsWindow::Show(const DetailsView& view) {
   if (comparison_->accessibleName() != spoken) comparison_->setAccessibleName(spoken);
   ShowParagraph(notes_heading_, notes_, view.details.notes);
   ShowParagraph(readings_heading_, readings_, view.readings);
+
+  section_->SetPlot(plot::SectionPlotOf(view.flow_case, view.details));
+  rating_->Show(view.flow_case, view.details);
+  table_->Show(view.flow_case, view.details);
 }
 
 }  // namespace ui

@@ -6,17 +6,25 @@
 #include <vector>
 
 #include "calc/flow_details.h"
+#include "ui/report_printer.h"
+#include "ui/save_dialog.h"
 
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 namespace ui {
+
+class RatingCurveTab;
+class RatingTableTab;
+class SectionPlotWidget;
 
 inline constexpr char kDetailsCaption[] = "Flow Details - Manning Equation";
 
 // What the details window shows: computed elsewhere, shown as it comes.
 struct DetailsView {
+  calc::FlowCase flow_case;  // what the details are of; the plots and the table draw it
   calc::FlowDetails details;
   std::vector<std::string> readings;  // how each input was read, where it was no plain number
 };
@@ -25,7 +33,10 @@ struct DetailsView {
 // with its unit, or the reason it has none, the search against the exact
 // depth, the notes and how the inputs were read. It computes nothing. Each
 // value is a stop of the tab order that a screen reader reads as
-// "caption: value unit"; Esc closes the window.
+// "caption: value unit"; Esc closes the window. Beside the details, in
+// tabs of their own, the section plot, the rating curve and the rating
+// table; along the bottom the copy, the report, the print and, on a plot's
+// tab, that plot's picture.
 class FlowDetailsWindow : public QWidget {
   Q_OBJECT
 
@@ -36,8 +47,24 @@ class FlowDetailsWindow : public QWidget {
   // How often it has been given something to show: once a refresh.
   int shows() const { return shows_; }
 
+  QTabWidget* tabs() const { return tabs_; }
+  SectionPlotWidget* section_plot() const { return section_; }
+  RatingCurveTab* rating_curve() const { return rating_; }
+  RatingTableTab* rating_table() const { return table_; }
+  // The saves of the report, the plots and the table ask through this.
+  FileSaver& saver() { return saver_; }
+  ReportPrinter& printer() { return printer_; }
+  // The share of n the rating's band spreads over, as the user set it.
+  double band_share() const;
+
+  // The plot of the tab in view as a PNG or SVG file; nothing on the
+  // details' or the table's tab.
+  void SavePlot();
+
  signals:
   void copyRequested();
+  void reportRequested();
+  void printRequested();
 
  private:
   struct Row {
@@ -56,6 +83,18 @@ class FlowDetailsWindow : public QWidget {
   // Lines under their heading, both hidden while there are none.
   void ShowParagraph(QLabel* heading, QLabel* label, const std::vector<std::string>& lines);
 
+  void TabChosen(int index);
+
+  FileSaver saver_;
+  ReportPrinter printer_;
+  QTabWidget* tabs_ = nullptr;
+  QWidget* section_page_ = nullptr;
+  SectionPlotWidget* section_ = nullptr;
+  RatingCurveTab* rating_ = nullptr;
+  RatingTableTab* table_ = nullptr;
+  QPushButton* save_report_ = nullptr;
+  QPushButton* print_ = nullptr;
+  QPushButton* save_plot_ = nullptr;
   QWidget* content_ = nullptr;
   QGridLayout* grid_ = nullptr;
   std::vector<Row> rows_;

@@ -1,0 +1,95 @@
+// Both plots redrawn after a typed change: the details, the section and the
+// rating of the new case, and both drawings painted into an image of the
+// plot tab's size, at 100 % and at 200 %.
+
+#include <benchmark/benchmark.h>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "calc/flow_details.h"
+#include "plot/plot_colors.h"
+#include "plot/rating_plot.h"
+#include "plot/section_plot.h"
+
+namespace {
+
+calc::FlowCase CaseOf(calc::ChannelShape shape) {
+  calc::FlowCase c;
+  c.shape = shape;
+  c.mode = calc::CalculationMode::DepthGivenDischarge;
+  c.discharge = 150;
+  c.slope_percent = 0.2;
+  c.manning_n = 0.015;
+  c.width = 10;
+  c.side_slope = 2;
+  c.parabola_depth = 3;
+  if (shape == calc::ChannelShape::Circular) c.width = 0;  // the pipe is sized
+  c.point_x = {0, 10, 20, 30, 40, 50, 60};
+  c.point_y = {8, 5, 2, 0, 1.5, 4, 6};
+  return c;
+}
+
+// A typed digit of n and its removal, alternately, as in the window.
+void RedrawBoth(benchmark::State& state, calc::ChannelShape shape) {
+  const qreal ratio = static_cast<qreal>(state.range(0));
+  QImage section_image(QSize(800, 500) * ratio, QImage::Format_ARGB32_Premultiplied);
+  QImage rating_image(QSize(800, 500) * ratio, QImage::Format_ARGB32_Premultiplied);
+  section_image.setDevicePixelRatio(ratio);
+  rating_image.setDevicePixelRatio(ratio);
+  const plot::PlotColors colors = plot::PlotColors::ForPaper();
+  QFont font;
+  font.setPointSizeF(9);
+  const QRectF area(0, 0, 800, 500);
+  calc::FlowCase flow_case = CaseOf(shape);
+  bool typed = false;
+  for (auto _ : state) {
+    flow_case.manning_n = typed ? 0.015 : 0.0155;
+    typed = !typed;
+    const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+    const plot::SectionPlot section = plot::SectionPlotOf(flow_case, details);
+    const plot::RatingPlot rating = plot::RatingPlotOf(flow_case, details);
+    {
+      QPainter painter(&section_image);
+      plot::DrawSectionPlot(painter, area, section, colors, font);
+    }
+    {
+      QPainter painter(&rating_image);
+      plot::DrawRatingPlot(painter, area, rating, colors, font);
+    }
+    benchmark::DoNotOptimize(section_image.constBits());
+    benchmark::DoNotOptimize(rating_image.constBits());
+  }
+}
+
+void BM_RedrawBothPlots_Rectangle(benchmark::State& state) {
+  RedrawBoth(state, calc::ChannelShape::Rectangular);
+}
+void BM_RedrawBothPlots_Trapezoid(benchmark::State& state) {
+  RedrawBoth(state, calc::ChannelShape::Trapezoidal);
+}
+void BM_RedrawBothPlots_Pipe(benchmark::State& state) {
+  RedrawBoth(state, calc::ChannelShape::Circular);
+}
+void BM_RedrawBothPlots_Irregular(benchmark::State& state) {
+  RedrawBoth(state, calc::ChannelShape::Irregular);
+}
+// The argument is the device pixel ratio: 1 and 2 (200 %).
+BENCHMARK(BM_RedrawBothPlots_Rectangle)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawBothPlots_Trapezoid)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawBothPlots_Pipe)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawBothPlots_Irregular)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

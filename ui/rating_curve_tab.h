@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include "calc/flow_details.h"
+
+class QLabel;
+class QSpinBox;
+
+namespace ui {
+
+class RatingPlotWidget;
+
+// The rating curve, the readout under it in words, and the width of the
+// n band beside that.
+class RatingCurveTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RatingCurveTab(QWidget* parent = nullptr);
+
+  void Show(const calc::FlowCase& flow_case, const calc::FlowDetails& details);
+  RatingPlotWidget* plot() const { return plot_; }
+  // The band's half-width as a share of n: 0.2 for ±20 %.
+  double band_share() const;
+
+ private:
+  void Redraw();
+  void ShowReadout();
+
+  calc::FlowCase case_;
+  calc::FlowDetails details_;
+  RatingPlotWidget* plot_ = nullptr;
+  QLabel* readout_ = nullptr;
+  QSpinBox* band_ = nullptr;
+};
+
+}  // namespace ui

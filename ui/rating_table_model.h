@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/rating.h"
+
+namespace ui {
+
+// The rows of a rating table over the columns of calc::RatingColumns. The
+// rows are computed once a range; a cell's text is written only when the
+// view asks for it, so that 100,000 rows stay quick.
+class RatingTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit RatingTableModel(QObject* parent = nullptr);
+
+  // No basis, or no rows, empties the table.
+  void SetRows(std::optional<calc::RatingBasis> basis, std::vector<calc::RatingRow> rows);
+  const std::optional<calc::RatingBasis>& basis() const { return basis_; }
+  const std::vector<calc::RatingRow>& rows() const { return rows_; }
+  // The shade of a row above the crown or the bank.
+  void SetMarkShade(const QColor& shade) { mark_shade_ = shade; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  const std::vector<std::string>& CellsOf(int row) const;
+
+  std::optional<calc::RatingBasis> basis_;
+  std::vector<calc::RatingRow> rows_;
+  QColor mark_shade_;
+  // The view asks for a row's cells one by one: the row last written.
+  mutable int cached_row_ = -1;
+  mutable std::vector<std::string> cached_cells_;
+};
+
+}  // namespace ui

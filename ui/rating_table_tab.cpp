@@ -1,0 +1,223 @@
+#include "ui/rating_table_tab.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calc/detail_text.h"
+#include "calc/strict_number.h"
+#include "ui/rating_table_model.h"
+#include "ui/save_dialog.h"
+
+namespace ui {
+namespace {
+
+QString Shown(double value) {
+  return QString::fromStdString(calc::NumberText(value, calc::NumberStyle::Shown));
+}
+
+QLineEdit* RangeBox(const char* name, const QString& spoken, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setAccessibleName(spoken);
+  box->setMaximumWidth(110);
+  return box;
+}
+
+// The number in a box, or the box named with why its text is none.
+std::optional<double> ReadBox(const QLineEdit* box, const QString& caption, QString& fault) {
+  const std::string text = box->text().toStdString();
+  const calc::StrictNumber number = calc::ParseStrictNumber(text);
+  if (number.value) return number.value;
+  if (!fault.isEmpty()) return {};
+  if (text.empty()) {
+    fault = caption + QStringLiteral(": a number is needed");
+  } else if (number.fault == calc::NumberFault::OutOfRange) {
+    fault = caption + QStringLiteral(": \"") + box->text() + QStringLiteral("\" is out of range");
+  } else {
+    fault = caption + QStringLiteral(": \"") + box->text() + QStringLiteral("\" is no number");
+  }
+  return {};
+}
+
+}  // namespace
+
+RatingTableTab::RatingTableTab(FileSaver& saver, QWidget* parent) : QWidget(parent), saver_(saver) {
+  setObjectName(QStringLiteral("tabRatingTable"));
+  from_ = RangeBox("txtRatingFrom", QStringLiteral("From, ft"), this);
+  to_ = RangeBox("txtRatingTo", QStringLiteral("To, ft"), this);
+  step_ = RangeBox("txtRatingStep", QStringLiteral("Step, ft"), this);
+  default_range_ = new QPushButton(QStringLiteral("&Default Range"), this);
+  default_range_->setObjectName(QStringLiteral("cmdDefaultRange"));
+  default_range_->setAccessibleDescription(
+      QStringLiteral("puts the rating plot's range back into From, To and Step"));
+  auto* boxes = new QGridLayout();
+  int column = 0;
+  for (auto [box, caption] :
+       {std::pair{from_, QStringLiteral("&From")}, std::pair{to_, QStringLiteral("&To")},
+        std::pair{step_, QStringLiteral("&Step")}}) {
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(box);
+    boxes->addWidget(label, 0, column++);
+    boxes->addWidget(box, 0, column++);
+    boxes->addWidget(new QLabel(QStringLiteral("ft"), this), 0, column++);
+    boxes->setColumnMinimumWidth(column - 1, 24);
+    connect(box, &QLineEdit::textEdited, this, &RatingTableTab::Edited);
+  }
+  boxes->setColumnStretch(column, 1);
+
+  fault_ = new QLabel(this);
+  fault_->setObjectName(QStringLiteral("lblRatingFault"));
+  fault_->setTextFormat(Qt::PlainText);
+  fault_->setWordWrap(true);
+  fault_->setVisible(false);
+
+  model_ = new RatingTableModel(this);
+  QColor shade = palette().color(QPalette::Highlight);
+  shade.setAlpha(50);
+  model_->SetMarkShade(shade);
+  view_ = new QTableView(this);
+  view_->setObjectName(QStringLiteral("tblRating"));
+  view_->setAccessibleName(QStringLiteral("Rating table"));
+  view_->setModel(model_);
+  view_->setTabKeyNavigation(false);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Every row the same height, so that the view never measures 100,000 rows.
+  view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+  view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  view_->horizontalHeader()->setStretchLastSection(true);
+  // Each column as wide as its caption or a number of ten digits, measured
+  // once rather than over the rows.
+  const int number_width = view_->fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000000"));
+  const int caption_margin = 3 * view_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    const QString caption = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    view_->setColumnWidth(
+        c, std::max(number_width + 12,
+                    view_->horizontalHeader()->fontMetrics().horizontalAdvance(caption) +
+                        caption_margin));
+  }
+
+  copy_ = new QPushButton(QStringLiteral("Copy &Table"), this);
+  copy_->setObjectName(QStringLiteral("cmdCopyTable"));
+  copy_->setAccessibleDescription(QStringLiteral("puts the rating table on the clipboard"));
+  save_ = new QPushButton(QStringLiteral("Save &CSV..."), this);
+  save_->setObjectName(QStringLiteral("cmdSaveCsv"));
+  save_->setAccessibleDescription(QStringLiteral("saves the rating table as a CSV file"));
+  connect(copy_, &QPushButton::clicked, this, &RatingTableTab::Copy);
+  connect(save_, &QPushButton::clicked, this, &RatingTableTab::SaveCsv);
+  connect(default_range_, &QPushButton::clicked, this, &RatingTableTab::UseDefaultRange);
+  auto* buttons = new QHBoxLayout();
+  buttons->addWidget(default_range_);
+  buttons->addStretch(1);
+  buttons->addWidget(copy_);
+  buttons->addWidget(save_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(boxes);
+  layout->addWidget(fault_);
+  layout->addWidget(view_, 1);
+  layout->addLayout(buttons);
+  setTabOrder(from_, to_);
+  setTabOrder(to_, step_);
+  setTabOrder(step_, default_range_);
+  setTabOrder(default_range_, view_);
+  setTabOrder(view_, copy_);
+  setTabOrder(copy_, save_);
+}
+
+void RatingTableTab::Show(const calc::FlowCase& flow_case, const calc::FlowDetails& details) {
+  calc::RatingBasisOutcome outcome = calc::RatingBasisOf(flow_case, details);
+  basis_ = std::move(outcome.basis);
+  no_basis_reason_ = std::move(outcome.reason);
+  if (!edited_) FillDefaultRange();
+  stale_ = true;
+  if (isVisible()) Recompute();
+}
+
+void RatingTableTab::FillDefaultRange() {
+  if (!basis_) return;
+  const calc::RatingRange range = calc::DefaultRatingRange(*basis_);
+  from_->setText(Shown(range.from));
+  to_->setText(Shown(range.to));
+  step_->setText(Shown(range.step));
+}
+
+void RatingTableTab::Edited() {
+  edited_ = true;
+  stale_ = true;
+  Recompute();
+}
+
+void RatingTableTab::UseDefaultRange() {
+  edited_ = false;
+  FillDefaultRange();
+  stale_ = true;
+  Recompute();
+}
+
+void RatingTableTab::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) Recompute();
+}
+
+void RatingTableTab::Recompute() {
+  stale_ = false;
+  QString fault;
+  std::vector<calc::RatingRow> rows;
+  if (!basis_) {
+    fault = QString::fromStdString(no_basis_reason_);
+  } else {
+    const std::optional<double> from = ReadBox(from_, QStringLiteral("From"), fault);
+    const std::optional<double> to = ReadBox(to_, QStringLiteral("To"), fault);
+    const std::optional<double> step = ReadBox(step_, QStringLiteral("Step"), fault);
+    if (fault.isEmpty()) {
+      const calc::RatingRange range{*from, *to, *step};
+      if (const std::optional<std::string> wrong = calc::RatingRangeFault(range)) {
+        fault = QStringLiteral("No table: ") + QString::fromStdString(*wrong);
+      } else {
+        rows = calc::RatingTable(*basis_, range);
+      }
+    }
+  }
+  fault_->setText(fault);
+  fault_->setAccessibleName(fault);
+  fault_->setVisible(!fault.isEmpty());
+  model_->SetRows(basis_, std::move(rows));
+  copy_->setEnabled(model_->rowCount() > 0);
+  save_->setEnabled(model_->rowCount() > 0);
+}
+
+QString RatingTableTab::fault() const { return fault_->text(); }
+
+void RatingTableTab::Copy() const {
+  if (!model_->basis() || model_->rows().empty()) return;
+  auto* data = new QMimeData();
+  data->setText(QString::fromStdString(calc::RatingTabSeparated(*model_->basis(), model_->rows())));
+  data->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(calc::RatingCommaSeparated(
+                                                *model_->basis(), model_->rows())));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void RatingTableTab::SaveCsv() {
+  if (!model_->basis() || model_->rows().empty()) return;
+  const SaveRequest request{QStringLiteral("Save Rating Table"),
+                            QStringLiteral("manning-rating.csv"),
+                            {{QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")}}};
+  saver_.Save(this, request, [this](const FileKind&) {
+    return QByteArray::fromStdString(calc::RatingCommaSeparated(*model_->basis(), model_->rows()));
+  });
+}
+
+}  // namespace ui

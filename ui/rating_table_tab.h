@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "calc/flow_details.h"
+#include "calc/rating.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace ui {
+
+class FileSaver;
+class RatingTableModel;
+
+// The rating table: the depths from, to and step, the rows they give, and
+// the table's copy and CSV file. The boxes start at the plot's range and
+// follow it as the case changes until the user edits one of them; from then
+// on they keep what was typed until "Default Range" puts the plot's range
+// back.
+class RatingTableTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  RatingTableTab(FileSaver& saver, QWidget* parent = nullptr);
+
+  void Show(const calc::FlowCase& flow_case, const calc::FlowDetails& details);
+  RatingTableModel* model() const { return model_; }
+  // Why there are no rows, or empty.
+  QString fault() const;
+
+  void Copy() const;
+  void SaveCsv();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Edited();
+  void UseDefaultRange();
+  void FillDefaultRange();
+  // Computes the rows once the tab is in view; until then they are stale.
+  void Recompute();
+
+  FileSaver& saver_;
+  std::optional<calc::RatingBasis> basis_;
+  std::string no_basis_reason_;
+  bool edited_ = false;
+  bool stale_ = true;
+  QLineEdit* from_ = nullptr;
+  QLineEdit* to_ = nullptr;
+  QLineEdit* step_ = nullptr;
+  QPushButton* default_range_ = nullptr;
+  QLabel* fault_ = nullptr;
+  QTableView* view_ = nullptr;
+  RatingTableModel* model_ = nullptr;
+  QPushButton* copy_ = nullptr;
+  QPushButton* save_ = nullptr;
+};
+
+}  // namespace ui
