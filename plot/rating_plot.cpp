@@ -392,10 +392,11 @@ void DrawRatingPlot(QPainter& painter, const QRectF& area, const RatingPlot& plo
   DrawGrid(painter, layout, colors);
   DrawCurves(painter, plot, frame, colors);
   if (plot.readout) DrawReadout(painter, font, *plot.readout, frame, colors);
-  if (plot.current) DrawCurrent(painter, font, *plot.current, frame, colors);
   DrawLegend(painter, font, plot, frame, colors);
   painter.restore();
   DrawAxes(painter, layout, area, metrics, colors);
+  // Unclipped: the point of a full pipe is on the plot's top edge.
+  if (plot.current) DrawCurrent(painter, font, *plot.current, frame, colors);
   painter.restore();
 }
 
