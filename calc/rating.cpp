@@ -27,6 +27,10 @@ constexpr double kDepthsShown = 2.0;
 constexpr double kNoDepthRangeTop = 1.0;  // ft
 constexpr int kDefaultTableSteps = 20;
 
+// About the length of a line of the table's text, for reserving its room:
+// nine cells of up to 20 characters.
+constexpr std::size_t kTypicalLineLength = 160;
+
 // The band is kept clear of n(1 - share) reaching 0.
 constexpr double kMostBandShare = 0.9;
 
@@ -36,11 +40,13 @@ double UsableBandShare(double share) {
 
 // A count of rows, 100,000 written "100,000", whatever the locale.
 std::string GroupedCount(double count) {
-  std::string digits = std::to_string(static_cast<unsigned long long>(count));
-  for (int k = static_cast<int>(digits.size()) - 3; k > 0; k -= 3) {
-    digits.insert(static_cast<std::size_t>(k), ",");
+  const std::string digits = std::to_string(static_cast<unsigned long long>(count));
+  std::string grouped;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) grouped += ',';
+    grouped += digits[k];
   }
-  return digits;
+  return grouped;
 }
 
 // floor((to - from) / step + tolerance) + 1, in double so that no span
@@ -69,11 +75,12 @@ double RangeTopOf(const RatingBasis& b, const BankElevations& banks) {
     case ChannelShape::Circular:
       return b.section.width;
     case ChannelShape::Irregular: {
-      const double bank = std::min(banks.left, banks.right);
+      // A lowest point at an end leaves that bank at 0, where any water
+      // stands against the assumed wall: the other bank then bounds the plot.
+      const double lower = std::min(banks.left, banks.right);
+      const double bank = lower > 0 ? lower : std::max(banks.left, banks.right);
       if (greatest && *greatest > bank) return kHeadroom * *greatest;
-      // A lowest point at an end leaves that bank at 0: the other bank then
-      // bounds the plot.
-      return bank > 0 ? bank : std::max(banks.left, banks.right);
+      return bank;
     }
     default: {
       double top = 0;
@@ -302,6 +309,7 @@ std::vector<std::string> RatingCells(const RatingBasis& basis, const RatingRow& 
 
 std::string RatingTabSeparated(const RatingBasis& basis, const std::vector<RatingRow>& rows) {
   std::string text;
+  text.reserve((rows.size() + 1) * kTypicalLineLength);
   bool first = true;
   for (const RatingColumn& column : RatingColumns()) {
     if (!first) text += '\t';
@@ -324,6 +332,7 @@ std::string RatingTabSeparated(const RatingBasis& basis, const std::vector<Ratin
 
 std::string RatingCommaSeparated(const RatingBasis& basis, const std::vector<RatingRow>& rows) {
   std::string text;
+  text.reserve((rows.size() + 1) * kTypicalLineLength);
   bool first = true;
   for (const RatingColumn& column : RatingColumns()) {
     if (!first) text += ',';

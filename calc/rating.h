@@ -67,8 +67,8 @@ struct RatingBasis {
 // slope or n or a section they refuse, or that a typed slope or n is not
 // above 0. A rating needs no depth: a case of mode 0 with no usable depth
 // still has a basis, whose depths are then none. Where the lowest surveyed
-// point is an end point, that bank is at 0 and the plot's range runs to the
-// other one.
+// point is an end point, that bank is at 0 (every row above it is marked)
+// and the plot's range takes the other bank in its place.
 struct RatingBasisOutcome {
   std::optional<RatingBasis> basis;
   std::string reason;
@@ -88,6 +88,9 @@ struct RatingRow {
   std::optional<double> froude_number;
   bool above_limit = false;  // above the crown or the lower bank
 };
+// At a depth of 0 there is no flow and no hydraulic radius (0), and P and T
+// are what the section has at its lowest point: 0 where it closes to a point,
+// the bottom width of a flat bed. Above the crown the pipe flows full.
 RatingRow RatingRowAt(const RatingBasis& basis, double depth);
 // Every row of a good range (RatingRangeFault gives none).
 std::vector<RatingRow> RatingTable(const RatingBasis& basis, const RatingRange& range);

@@ -18,10 +18,21 @@ TEST(RoundStepTest, GivesTheSmallestRoundStepWithinTheCount) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const StepCase cases[] = {
-      {1, 20, 0.05}, {2, 20, 0.1},  {10, 20, 0.5},     {7, 10, 1},   {7, 5, 2}, {13, 5, 5},
-      {100, 10, 10}, {101, 10, 20}, {0.003, 3, 0.001}, {3, 0, 5},  // fewer than one step is taken
-                                                                   // as one
-      {0, 20, 1},    {-4, 20, 1},   {nan, 20, 1},      {inf, 20, 1},
+      {1, 20, 0.05},
+      {2, 20, 0.1},
+      {10, 20, 0.5},
+      {7, 10, 1},
+      {7, 5, 2},
+      {13, 5, 5},
+      {100, 10, 10},
+      {101, 10, 20},
+      {0.003, 3, 0.001},
+      {3, 0, 5},  // fewer than one step is taken
+                  // as one
+      {0, 20, 1},
+      {-4, 20, 1},
+      {nan, 20, 1},
+      {inf, 20, 1},
   };
   for (const StepCase& c : cases) {
     EXPECT_EQ(RoundStep(c.span, c.most_steps), c.step) << c.span << " in " << c.most_steps;

@@ -1,0 +1,170 @@
+#include "calc/section_outline.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/exact_section.h"
+#include "rating_cases.h"
+
+namespace calc {
+namespace {
+
+using namespace rating_cases;
+
+FlowCase Pipe(double diameter) {
+  FlowCase c = Channel(ChannelShape::Circular, diameter, 0);
+  c.pipe_sizing = PipeSizing::DiameterGiven;
+  return c;
+}
+
+std::vector<std::pair<double, double>> Pairs(const std::vector<SectionPoint>& points) {
+  std::vector<std::pair<double, double>> pairs;
+  for (const SectionPoint& p : points) pairs.emplace_back(p.x, p.y);
+  return pairs;
+}
+
+double ShoelaceArea(const std::vector<SectionPoint>& polygon) {
+  double twice = 0;
+  for (std::size_t k = 0; k + 1 < polygon.size(); ++k) {
+    twice += polygon[k].x * polygon[k + 1].y - polygon[k + 1].x * polygon[k].y;
+  }
+  return std::fabs(twice) / 2;
+}
+
+TEST(SectionOutline, StraightSidedShapesHaveExactCornersAboutTheCentre) {
+  struct Corners {
+    const char* name;
+    FlowCase flow_case;
+    std::vector<std::pair<double, double>> boundary;  // at a top of 3 ft
+  };
+  const Corners cases[] = {
+      {"rectangle", Channel(ChannelShape::Rectangular, 4, 0), {{-2, 3}, {-2, 0}, {2, 0}, {2, 3}}},
+      {"triangle", Channel(ChannelShape::Triangular, 0, 1.5), {{-4.5, 3}, {0, 0}, {4.5, 3}}},
+      {"trapezoid", Channel(ChannelShape::Trapezoidal, 4, 2), {{-8, 3}, {-2, 0}, {2, 0}, {8, 3}}},
+      {"trapezoid_of_no_bottom",
+       Channel(ChannelShape::Trapezoidal, 0, 2),
+       {{-6, 3}, {0, 0}, {6, 3}}},
+  };
+  for (const Corners& c : cases) {
+    const SectionOutline outline = OutlineOf(c.flow_case, 3);
+    EXPECT_EQ(Pairs(outline.boundary), c.boundary) << c.name;
+    EXPECT_FALSE(outline.closed) << c.name;
+    EXPECT_EQ(outline.top, 3) << c.name;
+  }
+  EXPECT_TRUE(OutlineOf(Channel(ChannelShape::Rectangular, 0, 0), 3).boundary.empty());
+}
+
+TEST(SectionOutline, PipeIsTheWholeClosedCircleOnItsInvert) {
+  const double d = 2.5;
+  const SectionOutline outline = OutlineOf(Pipe(d), 1);  // drawn whole whatever the top
+  EXPECT_TRUE(outline.closed);
+  EXPECT_EQ(outline.top, d);
+  ASSERT_GE(outline.boundary.size(), 181u);
+  EXPECT_EQ(Pairs({outline.boundary.front()}), Pairs({outline.boundary.back()}));
+  double lowest = 1, highest = 0;
+  for (const SectionPoint& p : outline.boundary) {
+    EXPECT_NEAR(std::hypot(p.x, p.y - d / 2), d / 2, 1e-12);
+    lowest = std::min(lowest, p.y);
+    highest = std::max(highest, p.y);
+  }
+  EXPECT_EQ(lowest, 0);
+  EXPECT_NEAR(highest, d, 1e-12);
+}
+
+TEST(SectionOutline, ParabolaRunsThroughItsTypedTopWidth) {
+  const FlowCase c = Channel(ChannelShape::Parabolic, 8, 0);  // 8 ft wide at 2 ft
+  const SectionOutline outline = OutlineOf(c, 2);
+  ASSERT_GE(outline.boundary.size(), 200u);
+  EXPECT_EQ(Pairs({outline.boundary.front(), outline.boundary.back()}),
+            (std::vector<std::pair<double, double>>{{-4, 2}, {4, 2}}));
+  for (const SectionPoint& p : outline.boundary) EXPECT_NEAR(p.y, 2 * (p.x / 4) * (p.x / 4), 1e-12);
+}
+
+TEST(SectionOutline, IrregularPointsAreMovedToTheLowestWithWallsUpToTheTop) {
+  FlowCase c = BermChannel();  // banks 6 ft above the lowest point, 4 at x = 36
+  c.point_y[6] = 14;           // the right bank 4 ft up
+  const std::vector<std::pair<double, double>> moved = {{-31, 6}, {-30, 3}, {-1, 3}, {0, 0},
+                                                        {2, 0},   {3, 3},   {4, 4}};
+  EXPECT_EQ(Pairs(OutlineOf(c, 3).boundary), moved);
+
+  std::vector<std::pair<double, double>> walled = moved;
+  walled.emplace_back(4, 5);  // only the right bank lies below a top of 5 ft
+  EXPECT_EQ(Pairs(OutlineOf(c, 5).boundary), walled);
+
+  walled.insert(walled.begin(), {-31, 7});
+  walled.back() = {4, 7};
+  EXPECT_EQ(Pairs(OutlineOf(c, 7).boundary), walled);
+}
+
+TEST(WaterSurface, PolygonHoldsTheAreaTheSectionGives) {
+  struct Water {
+    std::string name;
+    FlowCase flow_case;
+    double relative;  // exact for straight sides, the polygon's error for curves
+  };
+  FlowCase right_bank_low = BermChannel();
+  right_bank_low.point_y[6] = 13.2;
+  const Water cases[] = {
+      {"rectangle", Channel(ChannelShape::Rectangular, 4, 0), 1e-14},
+      {"triangle", Channel(ChannelShape::Triangular, 0, 2), 1e-14},
+      {"trapezoid", Channel(ChannelShape::Trapezoidal, 4, 2), 1e-14},
+      {"parabola", Channel(ChannelShape::Parabolic, 8, 0), 1e-4},
+      {"pipe", Pipe(3), 1e-4},
+      {"berm_channel", BermChannel(), 1e-12},
+      {"over_the_low_right_bank", right_bank_low, 1e-12},
+  };
+  for (const Water& w : cases) {
+    for (double depth : {0.4, 1.1, 2.9, 3.5, 5.5}) {
+      if (w.flow_case.shape == ChannelShape::Circular && depth >= 3) continue;
+      const std::string at = w.name + " at " + std::to_string(depth);
+      const WaterSurface water = WaterAt(w.flow_case, depth);
+      const SectionProperties section = ExactSection(w.flow_case, depth);
+      ASSERT_EQ(water.pools.size(), 1u) << at;
+      const std::vector<SectionPoint>& pool = water.pools.front();
+      EXPECT_EQ(Pairs({pool.front()}), Pairs({pool.back()})) << at;
+      EXPECT_NEAR(ShoelaceArea(pool) / section.area, 1, w.relative) << at;
+      ASSERT_TRUE(water.left && water.right) << at;
+      EXPECT_NEAR(*water.right - *water.left, section.top_width, 1e-12 * section.top_width) << at;
+      for (const SectionPoint& p : pool) EXPECT_LE(p.y, depth) << at;
+    }
+  }
+}
+
+TEST(WaterSurface, FullPipeAndEmptySections) {
+  const WaterSurface full = WaterAt(Pipe(3), 3.5);
+  ASSERT_EQ(full.pools.size(), 1u);
+  EXPECT_EQ(Pairs(full.pools.front()), Pairs(OutlineOf(Pipe(3), 3).boundary));
+  EXPECT_FALSE(full.left || full.right);
+
+  for (double depth : {0.0, -1.0, std::nan("")}) {
+    const WaterSurface none = WaterAt(Channel(ChannelShape::Trapezoidal, 4, 2), depth);
+    EXPECT_TRUE(none.pools.empty()) << depth;
+    EXPECT_FALSE(none.left || none.right) << depth;
+  }
+}
+
+TEST(WaterSurface, BedRisingAboveTheSurfaceParts) {
+  // A bar between two channels: at 2 ft its crest, 2.5 ft up, stands dry.
+  FlowCase c = Channel(ChannelShape::Irregular, 0, 0);
+  c.point_x = {0, 1, 2, 3, 4, 5, 6};
+  c.point_y = {4, 1, 0, 2.5, 1, 0.5, 4};
+  const WaterSurface water = WaterAt(c, 2);
+  ASSERT_EQ(water.pools.size(), 2u);
+  for (const std::vector<SectionPoint>& pool : water.pools) {
+    EXPECT_EQ(Pairs({pool.front()}), Pairs({pool.back()}));
+    for (const SectionPoint& p : pool) EXPECT_LE(p.y, 2);
+  }
+  // The bar's crest is at x = 1 once the lowest point is the origin; its
+  // flanks meet the surface 0.2 ft to its left and 1/3 ft to its right.
+  EXPECT_NEAR(water.pools[0][water.pools[0].size() - 2].x, 0.8, 1e-12);
+  EXPECT_NEAR(water.pools[1].front().x, 4.0 / 3.0, 1e-12);
+  // The surface runs from bank to bank over both, as the top width takes it.
+  EXPECT_NEAR(*water.right - *water.left, ExactSection(c, 2).top_width, 1e-12);
+}
+
+}  // namespace
+}  // namespace calc
