@@ -33,6 +33,12 @@ QFont FontForDevice(const QFont& font, const QPainter& painter) {
   return scaled;
 }
 
+QPen LinePen(const QColor& color, qreal width, Qt::PenStyle style) {
+  QPen pen(color, width, style);
+  pen.setCosmetic(false);
+  return pen;
+}
+
 QColor Opaque(const QColor& color, const QColor& background) {
   const float alpha = color.alphaF();
   const auto over = [alpha](float top, float under) { return top * alpha + under * (1 - alpha); };

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -18,6 +19,10 @@ namespace plot {
 // a point size would draw text of another size than the layout made room
 // for, so the text is drawn in a font scaled to the device.
 QFont FontForDevice(const QFont& font, const QPainter& painter);
+
+// A pen `width` logical pixels wide: it widens with the device pixel ratio
+// at 200 % and with the scale a page is drawn at, as the text does.
+QPen LinePen(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLine);
 
 // A colour with an alpha as it shows over the background, as an opaque
 // colour: an opaque fill is much faster to paint than a blended one.

@@ -90,12 +90,6 @@ RatingLayout LayoutOf(const QRectF& area, const RatingPlot& plot, const QFontMet
   return layout;
 }
 
-QPen CosmeticPen(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLine) {
-  QPen pen(color, width, style);
-  pen.setCosmetic(true);
-  return pen;
-}
-
 // A curve cut where it leaves the plot at the right: the critical-flow
 // discharge grows without bound towards a pipe's crown, and points far
 // outside the view are kept from the painter.
@@ -131,7 +125,7 @@ void DrawGrid(QPainter& painter, const RatingLayout& layout, const PlotColors& c
   // Lines along the axes need no smoothing, which is slow on a large image.
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(CosmeticPen(colors.grid, 1));
+  painter.setPen(LinePen(colors.grid, 1));
   for (double q : layout.discharge.values) {
     const qreal x = frame.XOfDischarge(q);
     painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
@@ -152,7 +146,7 @@ void DrawAxes(QPainter& painter, const RatingLayout& layout, const QRectF& area,
   const qreal tick = line * 0.3;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(CosmeticPen(colors.axis, 1));
+  painter.setPen(LinePen(colors.axis, 1));
   painter.drawRect(box);
   for (double q : layout.discharge.values) {
     const qreal x = frame.XOfDischarge(q);
@@ -222,13 +216,13 @@ void DrawCurves(QPainter& painter, const RatingPlot& plot, const RatingFrame& fr
       critical.emplace_back(frame.XOfDischarge(*point.critical_discharge), y);
     }
   }
-  painter.setPen(CosmeticPen(colors.critical_curve, 1.8, Qt::DashLine));
+  painter.setPen(LinePen(colors.critical_curve, 1.8, Qt::DashLine));
   for (const QPolygonF& run : RunsLeftOf(critical, frame.plot_area.right())) {
     painter.drawPolyline(Simplified(run));
   }
-  painter.setPen(CosmeticPen(colors.velocity, 1.8, Qt::DashDotLine));
+  painter.setPen(LinePen(colors.velocity, 1.8, Qt::DashDotLine));
   painter.drawPolyline(Simplified(velocity));
-  painter.setPen(CosmeticPen(colors.rating, 2.2));
+  painter.setPen(LinePen(colors.rating, 2.2));
   painter.drawPolyline(Simplified(rating));
 }
 
@@ -248,7 +242,7 @@ void DrawLegend(QPainter& painter, const QFont& font, const RatingPlot& plot,
                    3 * pad + swatch + widest, 4 * line + 2 * pad);
   QColor under = colors.background;
   under.setAlpha(225);
-  painter.setPen(CosmeticPen(colors.grid, 1));
+  painter.setPen(LinePen(colors.grid, 1));
   painter.setBrush(under);
   painter.drawRect(box);
   for (int i = 0; i < 4; ++i) {
@@ -262,13 +256,13 @@ void DrawLegend(QPainter& painter, const QFont& font, const RatingPlot& plot,
         painter.drawRect(mark);
         break;
       case 1:
-        painter.setPen(CosmeticPen(colors.rating, 2.2));
+        painter.setPen(LinePen(colors.rating, 2.2));
         break;
       case 2:
-        painter.setPen(CosmeticPen(colors.velocity, 1.8, Qt::DashDotLine));
+        painter.setPen(LinePen(colors.velocity, 1.8, Qt::DashDotLine));
         break;
       default:
-        painter.setPen(CosmeticPen(colors.critical_curve, 1.8, Qt::DashLine));
+        painter.setPen(LinePen(colors.critical_curve, 1.8, Qt::DashLine));
         break;
     }
     if (i > 0) painter.drawLine(QPointF(mark.left(), middle), QPointF(mark.right(), middle));
@@ -288,7 +282,7 @@ void DrawCurrent(QPainter& painter, const QFont& font, const calc::RatingPoint& 
                  const RatingFrame& frame, const PlotColors& colors) {
   if (!OnPlot(current, frame)) return;
   const QPointF at(frame.XOfDischarge(current.discharge), frame.YOf(current.depth));
-  painter.setPen(CosmeticPen(colors.background, 1.5));
+  painter.setPen(LinePen(colors.background, 1.5));
   painter.setBrush(colors.marker);
   painter.drawEllipse(at, 5, 5);
   painter.setBrush(Qt::NoBrush);
@@ -308,7 +302,7 @@ void DrawReadout(QPainter& painter, const QFont& font, const calc::RatingPoint& 
                  const RatingFrame& frame, const PlotColors& colors) {
   const QRectF& box = frame.plot_area;
   const qreal y = frame.YOf(readout.depth);
-  painter.setPen(CosmeticPen(colors.readout, 1));
+  painter.setPen(LinePen(colors.readout, 1));
   painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
   painter.setBrush(colors.readout);
   painter.drawEllipse(QPointF(frame.XOfDischarge(readout.discharge), y), 3, 3);
@@ -320,7 +314,7 @@ void DrawReadout(QPainter& painter, const QFont& font, const calc::RatingPoint& 
   QRectF label =
       LabelRect(font, words, QPointF(box.right() - 4, y - 3), Qt::AlignRight | Qt::AlignBottom);
   if (label.top() < box.top()) label.moveTop(y + 3);
-  painter.setPen(CosmeticPen(colors.readout, 1));
+  painter.setPen(LinePen(colors.readout, 1));
   QColor under = colors.background;
   under.setAlpha(235);
   painter.setBrush(under);
@@ -392,10 +386,11 @@ void DrawRatingPlot(QPainter& painter, const QRectF& area, const RatingPlot& plo
   DrawGrid(painter, layout, colors);
   DrawCurves(painter, plot, frame, colors);
   if (plot.readout) DrawReadout(painter, font, *plot.readout, frame, colors);
-  if (plot.current) DrawCurrent(painter, font, *plot.current, frame, colors);
   DrawLegend(painter, font, plot, frame, colors);
   painter.restore();
   DrawAxes(painter, layout, area, metrics, colors);
+  // Unclipped: the point of a full pipe is on the plot's top edge.
+  if (plot.current) DrawCurrent(painter, font, *plot.current, frame, colors);
   painter.restore();
 }
 

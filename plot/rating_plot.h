@@ -44,6 +44,8 @@ struct RatingFrame {
 };
 RatingFrame RatingFrameOf(const QRectF& area, const RatingPlot& plot, const QFont& font);
 
+// Laid out as RatingFrameOf gives, by the font as the screen measures it
+// (see DrawSectionPlot).
 void DrawRatingPlot(QPainter& painter, const QRectF& area, const RatingPlot& plot,
                     const PlotColors& colors, const QFont& font);
 

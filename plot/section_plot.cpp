@@ -150,12 +150,6 @@ QPolygonF PolygonOf(const std::vector<calc::SectionPoint>& points, const Section
   return Simplified(polygon);
 }
 
-QPen CosmeticPen(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLine) {
-  QPen pen(color, width, style);
-  pen.setCosmetic(true);
-  return pen;
-}
-
 void DrawGround(QPainter& painter, const SectionPlot& plot, const SectionFrame& frame,
                 const PlotColors& colors) {
   const QPolygonF bed = PolygonOf(plot.outline.boundary, frame);
@@ -181,7 +175,7 @@ void DrawWater(QPainter& painter, const SectionPlot& plot, const SectionFrame& f
   for (const auto& pool : plot.water.pools) painter.drawPolygon(PolygonOf(pool, frame));
   if (!plot.water.left || !plot.water.right) return;  // a full pipe has no surface
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(CosmeticPen(colors.water_surface, 2));
+  painter.setPen(LinePen(colors.water_surface, 2));
   const double depth = plot.water.depth;
   for (const auto& pool : plot.water.pools) {
     // The surface of each pool spans its points at the water's height.
@@ -206,7 +200,7 @@ void DrawDepthLines(QPainter& painter, const QFont& font, const SectionPlot& plo
   const QRectF& box = frame.box;
   for (const auto& line : lines) {
     const qreal y = frame.At(0, line.depth).y();
-    painter.setPen(CosmeticPen(color(line), 1.5, Qt::DashLine));
+    painter.setPen(LinePen(color(line), 1.5, Qt::DashLine));
     painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
   }
   // Labels above their lines at the right; where two lines are too close
@@ -250,10 +244,10 @@ void DrawTopWidth(QPainter& painter, const QFont& font, const SectionPlot& plot,
   const qreal from = frame.At(*plot.water.left, 0).x();
   const qreal to = frame.At(*plot.water.right, 0).x();
   const qreal surface = frame.At(0, plot.water.depth).y();
-  painter.setPen(CosmeticPen(colors.text, 1, Qt::DotLine));
+  painter.setPen(LinePen(colors.text, 1, Qt::DotLine));
   painter.drawLine(QPointF(from, surface), QPointF(from, line_y - 3));
   painter.drawLine(QPointF(to, surface), QPointF(to, line_y - 3));
-  painter.setPen(CosmeticPen(colors.text, 1));
+  painter.setPen(LinePen(colors.text, 1));
   painter.drawLine(QPointF(from, line_y), QPointF(to, line_y));
   const qreal head = std::min(8.0, (to - from) / 3);
   if (head > 1) {
@@ -280,7 +274,7 @@ void DrawGrid(QPainter& painter, const SectionLayout& layout, const PlotColors& 
   // Lines along the axes need no smoothing, which is slow on a large image.
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(CosmeticPen(colors.grid, 1));
+  painter.setPen(LinePen(colors.grid, 1));
   for (double x : layout.across.values) {
     if (x < frame.left || x > frame.right) continue;
     const qreal px = frame.At(x, 0).x();
@@ -302,7 +296,7 @@ void DrawAxes(QPainter& painter, const SectionLayout& layout, const QFontMetrics
   const qreal tick = line * 0.3;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(CosmeticPen(colors.axis, 1));
+  painter.setPen(LinePen(colors.axis, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(box);
   for (double x : layout.across.values) {
@@ -396,7 +390,7 @@ void DrawSectionPlot(QPainter& painter, const QRectF& area, const SectionPlot& p
   DrawGrid(painter, layout, colors);
   // The bed over the water's edge, so that the water sits inside it.
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(CosmeticPen(colors.ground, plot.outline.closed ? 3 : 2.5));
+  painter.setPen(LinePen(colors.ground, plot.outline.closed ? 3 : 2.5));
   painter.drawPolyline(PolygonOf(plot.outline.boundary, frame));
   DrawDepthLines(painter, font, plot, frame, colors);
   painter.restore();

@@ -29,6 +29,9 @@ struct SectionPlot {
 // search is drawn at the diameter the details use.
 SectionPlot SectionPlotOf(const calc::FlowCase& flow_case, const calc::FlowDetails& details);
 
+// Lays the plot out by QFontMetricsF(font), the font as the screen measures
+// it, in the painter's logical pixels; on a device of another resolution (a
+// PDF page) scale the painter to screen pixels and the plot keeps its look.
 void DrawSectionPlot(QPainter& painter, const QRectF& area, const SectionPlot& plot,
                      const PlotColors& colors, const QFont& font);
 

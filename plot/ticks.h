@@ -15,7 +15,9 @@ struct Ticks {
   int decimals = 0;  // the places a label needs to tell the ticks apart
 };
 // At most `most` ticks (at least 2) covering low to high. A range of no
-// width (or one that is not finite) gives the ticks of low to low + 1.
+// width, a reversed one, or one that is not finite gives the ticks of low
+// to low + 1 (0 to 1 where low is not finite). Labels from 1e7 up are
+// written with an exponent ("2e+07"), below it in plain digits.
 Ticks RoundTicks(double low, double high, int most);
 // A tick's label with the ticks' decimals, "." as the point whatever the
 // locale, and never "-0".
