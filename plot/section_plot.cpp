@@ -122,20 +122,22 @@ SectionLayout LayoutOf(const QRectF& area, const SectionPlot& plot, const QFontM
     label_room = std::max(label_room, metrics.horizontalAdvance(line.words) + 12);
   }
   SectionLayout layout;
-  for (int pass = 0; pass < 2; ++pass) {
+  for (int pass = 0; pass < 3; ++pass) {
     const QRectF box =
         area.adjusted(line + 2 * gap + label_width, 2 * line + 2 * gap,
                       -metrics.horizontalAdvance(QStringLiteral("000")), -(2 * line + 2 * gap));
     layout.frame = FrameIn(box, plot, label_room);
-    layout.up = RoundTicks(0, layout.frame.top, MostTicks(box.height(), 2.2 * line));
-    label_width = 0;
+    layout.up = RoundTicks(0, layout.frame.top, MostTicks(layout.frame.box.height(), 2.2 * line));
+    // The widest label of any pass: a narrower box can change the ticks, and
+    // labels wider than their room would run into the axis title.
+    qreal widest = pass == 0 ? 0 : label_width;
     for (double value : layout.up.values) {
       if (value <= layout.frame.top) {
-        label_width =
-            std::max(label_width,
-                     metrics.horizontalAdvance(QString::fromStdString(TickText(value, layout.up))));
+        widest = std::max(
+            widest, metrics.horizontalAdvance(QString::fromStdString(TickText(value, layout.up))));
       }
     }
+    label_width = widest;
   }
   const qreal across_label = metrics.horizontalAdvance(QStringLiteral("-000.0")) + 2 * line;
   layout.across = RoundTicks(layout.frame.left, layout.frame.right,
@@ -204,7 +206,8 @@ void DrawDepthLines(QPainter& painter, const QFont& font, const SectionPlot& plo
     painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
   }
   // Labels above their lines at the right; where two lines are too close
-  // for both, the lower line's label goes beneath it.
+  // for both, the lower line's label goes beneath it, or at the left where
+  // there is no room beneath.
   std::vector<QRectF> placed;
   std::vector<std::size_t> order(lines.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -219,6 +222,12 @@ void DrawDepthLines(QPainter& painter, const QFont& font, const SectionPlot& plo
     if (clashes || label.top() < box.top()) {
       label = LabelRect(font, lines[i].words, QPointF(anchor.x(), y + 1),
                         Qt::AlignRight | Qt::AlignTop);
+      // Beneath a line near the bottom it would be cut: above it at the
+      // left instead.
+      if (label.bottom() > box.bottom()) {
+        label = LabelRect(font, lines[i].words, QPointF(box.left() + 4, y - 1),
+                          Qt::AlignLeft | Qt::AlignBottom);
+      }
     }
     placed.push_back(label);
     DrawLabel(painter, label, lines[i].words, color(lines[i]), colors.background);
