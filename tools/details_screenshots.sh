@@ -10,61 +10,20 @@ set -euo pipefail
 program=$1
 out=$2
 
-if [ -z "${DETAILS_SCREENSHOTS_ON_DISPLAY:-}" ]; then
-  export DETAILS_SCREENSHOTS_ON_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-mkdir -p "$out"
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime
-export QT_QPA_PLATFORM=xcb
-trap 'rm -rf "$runtime"' EXIT
+# shellcheck source=tools/drive_program.sh
+source "$(dirname "${BASH_SOURCE[0]}")/drive_program.sh"
 
-# Client coordinates of the main window's controls, in pixels.
-declare -A at=(
-  [rectangular]="60 41" [trapezoidal]="60 105" [circular]="144 41" [irregular]="144 105"
-  [depth_given_velocity]="56 250" [depth_given_discharge]="56 274"
-  [calculate]="525 370"
-  [slope]="403 295" [n]="403 319" [velocity]="403 343" [rectangle_width]="400 162"
-)
-
-# shot NAME ACTION...: an action is a control to click, or CONTROL=TEXT to
-# type TEXT over the text box's own.
+# shot NAME ACTION...: the actions of start_program, then the details.
 shot() {
   local name=$1
   shift
-  "$program" &
-  local pid=$!
-  local id=""
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name '^ Manning Equation$' 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  if [ -z "$id" ]; then
-    echo "The program's window did not show." >&2
-    kill "$pid"
-    return 1
-  fi
-  sleep 0.5
-  local action control
-  for action in "$@"; do
-    control=${action%%=*}
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$id" ${at[$control]} click 1
-    if [ "$control" != "$action" ]; then
-      xdotool key --window "$id" ctrl+a
-      xdotool type --window "$id" "${action#*=}"
-    fi
-    sleep 0.3
-  done
-  xdotool key --window "$id" ctrl+d
+  start_program "$@"
+  xdotool key --window "$main_window" ctrl+d
   sleep 1
   import -window root "$out/details-$name.png"
   # Both windows and nothing of the empty screen around them.
   convert "$out/details-$name.png" -trim +repage "$out/details-$name.png"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  stop_program
 }
 
 # A velocity that hardly changes with the depth: the window's search stops

@@ -11,60 +11,20 @@ set -euo pipefail
 program=$1
 out=$2
 
-if [ -z "${PLOT_SCREENSHOTS_ON_DISPLAY:-}" ]; then
-  export PLOT_SCREENSHOTS_ON_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-mkdir -p "$out"
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime
-export QT_QPA_PLATFORM=xcb
-trap 'rm -rf "$runtime"' EXIT
+# shellcheck source=tools/drive_program.sh
+source "$(dirname "${BASH_SOURCE[0]}")/drive_program.sh"
 
-# Client coordinates of the main window's controls, in pixels.
-declare -A at=(
-  [rectangular]="60 41" [trapezoidal]="60 105" [circular]="144 41" [irregular]="144 105"
-  [depth_given_discharge]="56 274"
-  [calculate]="525 370"
-)
-
-# The first viewable window of that exact name, waited for.
-window_named() {
-  local id=""
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  echo "$id"
-}
-
-# shot NAME CONTROL...: clicks each control in turn.
+# shot NAME ACTION...: the actions of start_program, then the plots.
 shot() {
   local name=$1
   shift
-  "$program" &
-  local pid=$!
-  local id
-  id=$(window_named ' Manning Equation')
-  if [ -z "$id" ]; then
-    echo "The program's window did not show." >&2
-    kill "$pid"
-    return 1
-  fi
-  sleep 0.5
-  local control
-  for control in "$@"; do
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$id" ${at[$control]} click 1
-    sleep 0.3
-  done
-  xdotool key --window "$id" ctrl+d
+  start_program "$@"
+  xdotool key --window "$main_window" ctrl+d
   local details
   details=$(window_named 'Flow Details - Manning Equation')
   if [ -z "$details" ]; then
     echo "The flow details did not show." >&2
-    kill "$pid"
+    stop_program
     return 1
   fi
   sleep 0.5
@@ -75,8 +35,7 @@ shot() {
     import -window "$details" "$runtime/$tab.png"
   done
   convert "$runtime/section.png" "$runtime/rating.png" +append "$out/plots-$name.png"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  stop_program
 }
 
 shot rectangular rectangular depth_given_discharge calculate
