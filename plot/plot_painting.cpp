@@ -132,4 +132,11 @@ void DrawReason(QPainter& painter, const QRectF& area, const QString& reason, co
   painter.restore();
 }
 
+void StartPlot(QPainter& painter, const QRectF& area, const QFont& font, const QColor& background) {
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setFont(FontForDevice(font, painter));
+  painter.fillRect(area, background);
+}
+
 }  // namespace plot

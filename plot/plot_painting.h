@@ -44,4 +44,8 @@ QPolygonF Simplified(const QPolygonF& line, qreal tolerance = 0.2);
 // The reason a plot has nothing to draw, in words in the middle of it.
 void DrawReason(QPainter& painter, const QRectF& area, const QString& reason, const QColor& color);
 
+// Starts a plot on a painter: smooth lines and text, in the font scaled to
+// the device, over the background.
+void StartPlot(QPainter& painter, const QRectF& area, const QFont& font, const QColor& background);
+
 }  // namespace plot

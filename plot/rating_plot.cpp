@@ -368,10 +368,7 @@ RatingFrame RatingFrameOf(const QRectF& area, const RatingPlot& plot, const QFon
 void DrawRatingPlot(QPainter& painter, const QRectF& area, const RatingPlot& plot,
                     const PlotColors& colors, const QFont& font) {
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.setFont(FontForDevice(font, painter));
-  painter.fillRect(area, colors.background);
+  StartPlot(painter, area, font, colors.background);
   if (!plot.basis) {
     DrawReason(painter, area, QString::fromStdString(plot.reason), colors.text);
     painter.restore();

@@ -380,10 +380,7 @@ SectionPlot SectionPlotOf(const calc::FlowCase& flow_case, const calc::FlowDetai
 void DrawSectionPlot(QPainter& painter, const QRectF& area, const SectionPlot& plot,
                      const PlotColors& colors, const QFont& font) {
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.setFont(FontForDevice(font, painter));
-  painter.fillRect(area, colors.background);
+  StartPlot(painter, area, font, colors.background);
   if (plot.outline.boundary.size() < 2) {
     DrawReason(painter, area, QString::fromStdString(plot.reason), colors.text);
     painter.restore();
