@@ -307,49 +307,52 @@ std::vector<std::string> RatingCells(const RatingBasis& basis, const RatingRow& 
   return cells;
 }
 
-std::string RatingTabSeparated(const RatingBasis& basis, const std::vector<RatingRow>& rows) {
+namespace {
+
+// The header and a line a row, the cells of each written by `cell` and
+// joined by `separator`: the clipboard's text and the CSV differ in nothing
+// else.
+template <class Header, class Cell>
+std::string RatingText(const RatingBasis& basis, const std::vector<RatingRow>& rows, char separator,
+                       std::string_view line_end, Header header, Cell cell) {
   std::string text;
   text.reserve((rows.size() + 1) * kTypicalLineLength);
   bool first = true;
   for (const RatingColumn& column : RatingColumns()) {
-    if (!first) text += '\t';
+    if (!first) text += separator;
     first = false;
-    text += column.caption;
-    if (!column.unit.empty()) text += " (" + std::string(column.unit) + ")";
+    text += header(column);
   }
-  text += '\n';
+  text += line_end;
   for (const RatingRow& row : rows) {
     first = true;
-    for (const std::string& cell : RatingCells(basis, row, NumberStyle::RoundTrip)) {
-      if (!first) text += '\t';
+    for (const std::string& value : RatingCells(basis, row, NumberStyle::RoundTrip)) {
+      if (!first) text += separator;
       first = false;
-      text += cell;
+      text += cell(value);
     }
-    text += '\n';
+    text += line_end;
   }
   return text;
 }
 
+}  // namespace
+
+std::string RatingTabSeparated(const RatingBasis& basis, const std::vector<RatingRow>& rows) {
+  return RatingText(
+      basis, rows, '\t', "\n",
+      [](const RatingColumn& column) {
+        std::string caption(column.caption);
+        if (!column.unit.empty()) caption += " (" + std::string(column.unit) + ")";
+        return caption;
+      },
+      [](const std::string& value) { return value; });
+}
+
 std::string RatingCommaSeparated(const RatingBasis& basis, const std::vector<RatingRow>& rows) {
-  std::string text;
-  text.reserve((rows.size() + 1) * kTypicalLineLength);
-  bool first = true;
-  for (const RatingColumn& column : RatingColumns()) {
-    if (!first) text += ',';
-    first = false;
-    text += CsvCell(column.key);
-  }
-  text += "\r\n";
-  for (const RatingRow& row : rows) {
-    first = true;
-    for (const std::string& cell : RatingCells(basis, row, NumberStyle::RoundTrip)) {
-      if (!first) text += ',';
-      first = false;
-      text += CsvCell(cell);
-    }
-    text += "\r\n";
-  }
-  return text;
+  return RatingText(
+      basis, rows, ',', "\r\n", [](const RatingColumn& column) { return CsvCell(column.key); },
+      [](const std::string& value) { return CsvCell(value); });
 }
 
 RatingPoint RatingPointAt(const RatingBasis& basis, double depth, double band_share) {

@@ -227,16 +227,10 @@ WaterSurface WaterAt(const FlowCase& c, double depth) {
   switch (c.shape) {
     case ChannelShape::Rectangular:
     case ChannelShape::Triangular:
-    case ChannelShape::Trapezoidal: {
-      std::vector<SectionPoint> polygon = StraightSides(c, depth);
-      water.left = polygon.front().x;
-      water.right = polygon.back().x;
-      Close(polygon);
-      water.pools.push_back(std::move(polygon));
-      break;
-    }
+    case ChannelShape::Trapezoidal:
     case ChannelShape::Parabolic: {
-      std::vector<SectionPoint> polygon = ParabolaArc(c, depth);
+      std::vector<SectionPoint> polygon =
+          c.shape == ChannelShape::Parabolic ? ParabolaArc(c, depth) : StraightSides(c, depth);
       water.left = polygon.front().x;
       water.right = polygon.back().x;
       Close(polygon);

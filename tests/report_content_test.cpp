@@ -70,15 +70,6 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::vector<FieldRef> AllFields() {
-  std::vector<FieldRef> fields;
-  for (FieldArray array : kFieldArrays) {
-    const IndexRange range = IndexRangeOf(array);
-    for (int i = range.first; i <= range.last; ++i) fields.push_back({array, i});
-  }
-  return fields;
-}
-
 TEST(CurrentResultsOf, AreTheWindowsFieldsRightAfterCalculate) {
   const struct {
     S shape;

@@ -17,15 +17,6 @@ namespace {
 using M = CalculationMode;
 using S = ChannelShape;
 
-std::vector<FieldRef> AllFields() {
-  std::vector<FieldRef> fields;
-  for (FieldArray array : kFieldArrays) {
-    const IndexRange range = IndexRangeOf(array);
-    for (int i = range.first; i <= range.last; ++i) fields.push_back({array, i});
-  }
-  return fields;
-}
-
 TEST(CaseFromSheet, ReadsTheGivenFieldsAndTheShapesDimensions) {
   // Every field typed with a number of its own, so that the case shows which
   // field each of its numbers came from.

@@ -22,4 +22,14 @@ inline CalculatorSheet TypedSheet(ChannelShape shape, CalculationMode mode,
   return sheet;
 }
 
+// Every field of the sheet, each array in turn.
+inline std::vector<FieldRef> AllFields() {
+  std::vector<FieldRef> fields;
+  for (FieldArray array : kFieldArrays) {
+    const IndexRange range = IndexRangeOf(array);
+    for (int i = range.first; i <= range.last; ++i) fields.push_back({array, i});
+  }
+  return fields;
+}
+
 }  // namespace calc
