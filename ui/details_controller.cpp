@@ -2,11 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
@@ -19,6 +17,7 @@
 #include "ui/details_placement.h"
 #include "ui/details_shortcuts.h"
 #include "ui/flow_details_window.h"
+#include "ui/table_clipboard.h"
 
 namespace ui {
 
@@ -132,10 +131,7 @@ void DetailsController::Copy() const {
   const calc::FlowDetails details = tracker_.Details(sheet_);
   const std::vector<calc::TableRow> rows =
       calc::DetailsTable(sheet_, calc::CurrentResultsOf(sheet_, tracker_), details);
-  auto* data = new QMimeData();
-  data->setText(QString::fromStdString(calc::TabSeparated(rows)));
-  data->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(calc::CommaSeparated(rows)));
-  QGuiApplication::clipboard()->setMimeData(data);
+  CopyTable(calc::TabSeparated(rows), calc::CommaSeparated(rows));
 }
 
 namespace {

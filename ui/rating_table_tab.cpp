@@ -1,13 +1,10 @@
 #include "ui/rating_table_tab.h"
 
-#include <QClipboard>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -18,6 +15,7 @@
 #include "calc/strict_number.h"
 #include "ui/rating_table_model.h"
 #include "ui/save_dialog.h"
+#include "ui/table_clipboard.h"
 
 namespace ui {
 namespace {
@@ -203,11 +201,8 @@ QString RatingTableTab::fault() const { return fault_->text(); }
 
 void RatingTableTab::Copy() const {
   if (!model_->basis() || model_->rows().empty()) return;
-  auto* data = new QMimeData();
-  data->setText(QString::fromStdString(calc::RatingTabSeparated(*model_->basis(), model_->rows())));
-  data->setData(QStringLiteral("text/csv"), QByteArray::fromStdString(calc::RatingCommaSeparated(
-                                                *model_->basis(), model_->rows())));
-  QGuiApplication::clipboard()->setMimeData(data);
+  CopyTable(calc::RatingTabSeparated(*model_->basis(), model_->rows()),
+            calc::RatingCommaSeparated(*model_->basis(), model_->rows()));
 }
 
 void RatingTableTab::SaveCsv() {
