@@ -3,6 +3,7 @@
 // table's range and its faults, and every save through a path chooser the
 // tests answer.
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QClipboard>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -131,6 +133,38 @@ class WindowPlotsTest : public WindowTest {
     }
     details->tabs()->setCurrentIndex(kRatingTableTab);
     QVERIFY(!save_plot->isVisible());
+  }
+
+  // An Alt key shared by two controls in view only moves the focus between
+  // them, and the button among them is never pressed.
+  void everyAltKeyInViewIsOneControls() {
+    ui::FlowDetailsWindow* details = OpenAt(kDetailsTab);
+    QVERIFY(details != nullptr);
+    const auto key_of = [](const QString& text) {
+      const qsizetype at = text.indexOf(QLatin1Char('&'));
+      return at < 0 || at + 1 >= text.size() ? QChar() : text.at(at + 1).toLower();
+    };
+    for (int tab = 0; tab < details->tabs()->count(); ++tab) {
+      details->tabs()->setCurrentIndex(tab);
+      QCoreApplication::processEvents();
+      QMap<QChar, QString> owners;
+      QStringList texts;
+      for (const auto* button : details->findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) texts << button->text();
+      }
+      for (const auto* label : details->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->buddy() != nullptr) texts << label->text();
+      }
+      for (const QString& text : texts) {
+        const QChar key = key_of(text);
+        if (key.isNull()) continue;
+        QVERIFY2(
+            !owners.contains(key),
+            qPrintable(
+                QStringLiteral("Alt+%1: \"%2\" and \"%3\"").arg(key, owners.value(key), text)));
+        owners.insert(key, text);
+      }
+    }
   }
 
   void thePlotsFollowATypedDepth() {

@@ -107,7 +107,7 @@ RatingTableTab::RatingTableTab(FileSaver& saver, QWidget* parent) : QWidget(pare
                         caption_margin));
   }
 
-  copy_ = new QPushButton(QStringLiteral("Copy &Table"), this);
+  copy_ = new QPushButton(QStringLiteral("Copy T&able"), this);
   copy_->setObjectName(QStringLiteral("cmdCopyTable"));
   copy_->setAccessibleDescription(QStringLiteral("puts the rating table on the clipboard"));
   save_ = new QPushButton(QStringLiteral("Save &CSV..."), this);
