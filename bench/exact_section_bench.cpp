@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "calc/exact_section.h"
+#include "hydraulics/exact_section.h"
 
 namespace calc {
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "calc/flow_details.h"
+#include "hydraulics/flow_details.h"
 
 namespace calc {
 namespace {

@@ -9,10 +9,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "calc/flow_details.h"
-#include "plot/plot_colors.h"
-#include "plot/rating_plot.h"
-#include "plot/section_plot.h"
+#include "drawing/plot_colors.h"
+#include "drawing/rating_plot.h"
+#include "drawing/section_plot.h"
+#include "hydraulics/flow_details.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void RedrawBoth(benchmark::State& state, calc::ChannelShape shape) {
   QImage rating_image(QSize(800, 500) * ratio, QImage::Format_ARGB32_Premultiplied);
   section_image.setDevicePixelRatio(ratio);
   rating_image.setDevicePixelRatio(ratio);
-  const plot::PlotColors colors = plot::PlotColors::ForPaper();
+  const drawing::PlotColors colors = drawing::PlotColors::ForPaper();
   QFont font;
   font.setPointSizeF(9);
   const QRectF area(0, 0, 800, 500);
@@ -49,15 +49,15 @@ void RedrawBoth(benchmark::State& state, calc::ChannelShape shape) {
     flow_case.manning_n = typed ? 0.015 : 0.0155;
     typed = !typed;
     const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
-    const plot::SectionPlot section = plot::SectionPlotOf(flow_case, details);
-    const plot::RatingPlot rating = plot::RatingPlotOf(flow_case, details);
+    const drawing::SectionPlot section = drawing::SectionPlotOf(flow_case, details);
+    const drawing::RatingPlot rating = drawing::RatingPlotOf(flow_case, details);
     {
       QPainter painter(&section_image);
-      plot::DrawSectionPlot(painter, area, section, colors, font);
+      drawing::DrawSectionPlot(painter, area, section, colors, font);
     }
     {
       QPainter painter(&rating_image);
-      plot::DrawRatingPlot(painter, area, rating, colors, font);
+      drawing::DrawRatingPlot(painter, area, rating, colors, font);
     }
     benchmark::DoNotOptimize(section_image.constBits());
     benchmark::DoNotOptimize(rating_image.constBits());

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/rating.h"
+#include "hydraulics/rating.h"
 
 namespace calc {
 namespace {

@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 
 #include "calc/calculate.h"
-#include "calc/report_content.h"
 #include "calc/sheet_details.h"
-#include "plot/report_pdf.h"
+#include "drawing/report_pdf.h"
+#include "report/report_content.h"
 
 namespace {
 
@@ -18,13 +18,13 @@ void MakeReport(benchmark::State& state, calc::ChannelShape shape) {
   sheet.SelectMode(calc::CalculationMode::DepthGivenDischarge);
   calc::DetailsTracker tracker;
   tracker.Calculated(sheet, calc::Calculate(sheet));
-  const QPageSize page = plot::ReportPageSize(QLocale::c());
+  const QPageSize page = drawing::ReportPageSize(QLocale::c());
   qsizetype bytes = 0;
   for (auto _ : state) {
     calc::ReportContent content = calc::ReportFromSheet(sheet, tracker, "2026-12-22");
-    const plot::ReportDrawing drawing = plot::ReportDrawingOf(
+    const drawing::ReportDrawing drawing = drawing::ReportDrawingOf(
         std::move(content), calc::CaseFromSheet(sheet), tracker.Details(sheet));
-    const QByteArray pdf = plot::ReportPdf(drawing, page);
+    const QByteArray pdf = drawing::ReportPdf(drawing, page);
     bytes = pdf.size();
     benchmark::DoNotOptimize(pdf.data());
   }

@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "calc/calculations.h"
-#include "calc/checked_arithmetic.h"
 #include "calc/depth_search.h"
 #include "calc/flow_steps.h"
-#include "calc/manning_constants.h"
+#include "calc/sheet_stop.h"
 #include "calc/stop_messages.h"
+#include "hydraulics/checked_arithmetic.h"
+#include "hydraulics/manning_constants.h"
 
 namespace calc {
 namespace {
@@ -64,7 +65,7 @@ float ShownValue(const CalculatorSheet& s, FieldRef field) {
 // The depth search's account for modes 1 and 2; none for the others.
 std::optional<DepthSearchResult> RunMode(CalculatorSheet& s, CalculationMode mode,
                                          ChannelShape shape, const CalculateOptions& options) {
-  const Calculation& calculation = CalculationOf(mode);
+  const CalculationFields& calculation = FieldsOf(mode);
   if (calculation.FindsDepth()) return FindDepth(s, mode, shape, options.trial_budget);
   s.GetGeometry(shape);
   // A discharge given is carried at the velocity it has in this section;
@@ -120,20 +121,25 @@ CalculationOutcome Calculate(CalculatorSheet& sheet, const CalculateOptions& opt
   const CalculationMode mode = sheet.GetSelectedMode();
   const ChannelShape shape = sheet.GetSelectedShape();
   CalculationOutcome outcome;
+  const auto stopped = [&](const CalculationStop& stop, const StopAccount& account) {
+    outcome.ok = false;
+    outcome.reason = stop.step();
+    outcome.fault = stop.kind();
+    StopDescription description = DescribeStop(stop, account, sheet, mode, shape);
+    outcome.message = std::move(description.message);
+    outcome.culprit = description.culprit;
+  };
   try {
     if (shape == ChannelShape::Parabolic) PrepareParabola(sheet);
     outcome.search = RunMode(sheet, mode, shape, options);
     ShowSectionResults(sheet);
+  } catch (const DepthSearchStop& stop) {
+    outcome.search = stop.search();
+    stopped(stop, {stop.field_read(), stop.search()});
+  } catch (const FieldReadStop& stop) {
+    stopped(stop, {stop.field(), {}});
   } catch (const CalculationStop& stop) {
-    outcome.ok = false;
-    outcome.reason = stop.step();
-    outcome.fault = stop.kind();
-    if (const auto* search_stop = dynamic_cast<const DepthSearchStop*>(&stop)) {
-      outcome.search = search_stop->search();
-    }
-    StopDescription description = DescribeStop(stop, sheet, mode, shape);
-    outcome.message = std::move(description.message);
-    outcome.culprit = description.culprit;
+    stopped(stop, {});
   }
   return outcome;
 }

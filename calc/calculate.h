@@ -5,7 +5,7 @@
 
 #include "calc/calculator_sheet.h"
 #include "calc/depth_search.h"
-#include "calc/stop_reason.h"
+#include "hydraulics/stop_reason.h"
 
 namespace calc {
 

@@ -5,17 +5,12 @@
 #include <span>
 
 #include "calc/field.h"
+#include "hydraulics/calculation.h"
 
-// What each of the seven calculations is given and what it finds: the one
-// table that the core, the window's colouring of the fields, the messages and
-// the fuzzer read.
+// Which of the window's fields each calculation reads and shows: the table
+// that the sheet's calculations, the window's colouring of the fields and
+// the messages read.
 namespace calc {
-
-// The flow quantity a calculation is given besides slope and n, or depth.
-enum class GivenFlow { None, Velocity, Discharge };
-
-// What a calculation solves Manning's equation for.
-enum class Unknown { Velocity, Depth, Slope, ManningN };
 
 // A few fields in a fixed order.
 struct FieldList {
@@ -33,23 +28,17 @@ struct FieldList {
   }
 };
 
-struct Calculation {
-  CalculationMode mode;
+// A calculation with the fields the window gives and shows for it.
+struct CalculationFields : Calculation {
   // The flow fields given, in the order the window marks them as inputs.
   FieldList given;
-  // Whether the depth of the selected shape is given (otherwise it is found).
-  bool depth_given;
-  Unknown unknown;
-  GivenFlow flow;
   // The flow fields shown as results before the section's, in order; a depth
   // search shows the shape's depth field before them.
   FieldList shown;
-
-  constexpr bool FindsDepth() const { return unknown == Unknown::Depth; }
 };
 
 // The seven calculations, in the order of CalculationMode.
-std::span<const Calculation> Calculations();
-const Calculation& CalculationOf(CalculationMode mode);
+std::span<const CalculationFields> AllCalculationFields();
+const CalculationFields& FieldsOf(CalculationMode mode);
 
 }  // namespace calc

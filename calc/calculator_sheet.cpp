@@ -4,8 +4,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "calc/checked_arithmetic.h"
-#include "calc/number_text.h"
+#include "calc/sheet_stop.h"
+#include "hydraulics/checked_arithmetic.h"
+#include "text/number_text.h"
 
 namespace calc {
 namespace {
@@ -135,7 +136,7 @@ double CalculatorSheet::ReadNumber(FieldRef field) const {
 }
 
 float CalculatorSheet::ReadSingle(FieldRef field, StopReason step) const {
-  return Checked{step, field}.Store(ReadNumber(field));
+  return ReadingField(field, [&] { return Checked{step}.Store(ReadNumber(field)); });
 }
 
 void CalculatorSheet::WriteSingle(FieldRef field, float value) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/field.h"
-#include "calc/stop_reason.h"
+#include "hydraulics/stop_reason.h"
 
 namespace calc {
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "calc/calculations.h"
-#include "calc/checked_arithmetic.h"
 #include "calc/flow_steps.h"
-#include "calc/manning_constants.h"
+#include "calc/sheet_stop.h"
+#include "hydraulics/checked_arithmetic.h"
+#include "hydraulics/manning_constants.h"
 
 // The depth is found by marching trial depths with a step that is undone and
 // halved when the tested quantity crosses its target: first the critical
@@ -326,8 +327,10 @@ DepthSearchResult FindDepth(CalculatorSheet& sheet, CalculationMode mode, Channe
   DepthSearch search(sheet, mode, shape, trial_budget);
   try {
     return search.Run();
+  } catch (const FieldReadStop& stop) {
+    throw DepthSearchStop(stop, stop.field(), search.Result());
   } catch (const CalculationStop& stop) {
-    throw DepthSearchStop(stop, search.Result());
+    throw DepthSearchStop(stop, std::nullopt, search.Result());
   }
 }
 

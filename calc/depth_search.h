@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "calc/calculator_sheet.h"
-#include "calc/checked_arithmetic.h"
+#include "hydraulics/checked_arithmetic.h"
 
 namespace calc {
 
@@ -54,14 +54,18 @@ struct DepthSearchResult {
   float last_step = 0;
 };
 
-// A stop of the depth search, with what the search had done when it stopped.
+// A stop of the depth search, with what the search had done when it stopped
+// and the field its step was reading, where it read one.
 class DepthSearchStop : public CalculationStop {
  public:
-  DepthSearchStop(const CalculationStop& stop, const DepthSearchResult& search)
-      : CalculationStop(stop), search_(search) {}
+  DepthSearchStop(const CalculationStop& stop, std::optional<FieldRef> field_read,
+                  const DepthSearchResult& search)
+      : CalculationStop(stop), field_read_(field_read), search_(search) {}
+  std::optional<FieldRef> field_read() const { return field_read_; }
   const DepthSearchResult& search() const { return search_; }
 
  private:
+  std::optional<FieldRef> field_read_;
   DepthSearchResult search_;
 };
 

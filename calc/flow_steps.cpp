@@ -1,6 +1,6 @@
 #include "calc/flow_steps.h"
 
-#include "calc/checked_arithmetic.h"
+#include "hydraulics/checked_arithmetic.h"
 
 namespace calc {
 

@@ -1,7 +1,7 @@
 #include "calc/irregular_geometry.h"
 
-#include "calc/irregular_section.h"
 #include "calc/sheet_section.h"
+#include "hydraulics/irregular_section.h"
 
 // The sheet's natural section: the points read into the working variables and
 // the section computed on them in single precision.

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "calc/calculations.h"
-#include "calc/detail_text.h"
-#include "calc/number_text.h"
+#include "hydraulics/detail_text.h"
+#include "text/number_text.h"
 
 namespace calc {
 namespace {
@@ -83,7 +83,7 @@ InputCaption CaptionOf(FieldRef field) {
 }
 
 std::vector<FieldRef> FieldsRead(ChannelShape shape, CalculationMode mode) {
-  const Calculation& calculation = CalculationOf(mode);
+  const CalculationFields& calculation = FieldsOf(mode);
   std::vector<FieldRef> fields;
   const bool parabola = shape == ChannelShape::Parabolic;
   if (calculation.depth_given || parabola) fields.push_back(txtDepth(shape));

@@ -7,7 +7,7 @@
 
 #include "calc/calculate.h"
 #include "calc/calculator_sheet.h"
-#include "calc/flow_details.h"
+#include "hydraulics/flow_details.h"
 
 // The flow details of what the window holds: the case its fields give, how
 // each of those fields was read, and the window's last Calculate to compare

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/calculator_sheet.h"
-#include "calc/section_geometry.h"
+#include "hydraulics/section_geometry.h"
 
 namespace calc {
 

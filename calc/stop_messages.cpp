@@ -6,8 +6,9 @@
 
 #include "calc/calculations.h"
 #include "calc/depth_search.h"
-#include "calc/detail_stop.h"
-#include "calc/number_text.h"
+#include "hydraulics/shape_catalogue.h"
+#include "hydraulics/stop_words.h"
+#include "text/number_text.h"
 
 namespace calc {
 namespace {
@@ -20,8 +21,9 @@ using Shape = ChannelShape;
 // What the words and the field of a row are filled in from.
 struct StopContext {
   const CalculationStop& stop;
+  const StopAccount& account;
   const CalculatorSheet& sheet;
-  const Calculation& calculation;
+  const CalculationFields& calculation;
   ChannelShape shape;
 };
 
@@ -46,7 +48,6 @@ enum class Culprit {
   GivenFlow,  // the velocity or the discharge the calculation is given
   FieldRead,  // the field whose number could not be kept
   OfCause,    // the field that the words of the cause put in for "{why...}" blame
-  OfOperand,  // the field of the operand at fault
 };
 
 // A condition on the working variables that a row needs besides its key;
@@ -101,37 +102,23 @@ constexpr StopRow kStopRows[] = {
      "used)."},
 
     // The section.
-    {S::Area, kAny, D::TooLarge, Culprit::None,
-     "The flow area is too large to calculate with: check {inputs}."},
-    {S::WettedPerimeter, kAny, D::TooLarge, Culprit::None,
-     "The wetted perimeter is too large to calculate with: check {inputs}."},
+    {S::Area, kAny, D::TooLarge, Culprit::None, stop_words::kAreaTooLarge},
+    {S::WettedPerimeter, kAny, D::TooLarge, Culprit::None, stop_words::kPerimeterTooLarge},
     {S::WettedPerimeter, O::Depth, D::Zero, Culprit::Depth,
-     "The wetted perimeter of the parabolic section cannot be computed: the depth is 0.",
-     Only(Shape::Parabolic)},
-    {S::WettedPerimeter, kAny, kAny, Culprit::None,
-     "The wetted perimeter cannot be computed: check {inputs}."},
-    {S::HydraulicRadius, kAny, D::TooLarge, Culprit::None,
-     "The hydraulic radius is too large to calculate with: check {inputs}."},
+     stop_words::kParabolaPerimeterAtZeroDepth, Only(Shape::Parabolic)},
+    {S::WettedPerimeter, kAny, kAny, Culprit::None, stop_words::kPerimeterNotComputed},
+    {S::HydraulicRadius, kAny, D::TooLarge, Culprit::None, stop_words::kRadiusTooLarge},
     {S::HydraulicRadius, O::WettedPerimeter, D::Zero, Culprit::OfCause,
      "The hydraulic radius cannot be computed: the wetted perimeter is 0 ({why_perimeter_is_0})."},
-    {S::TopWidth, kAny, D::TooLarge, Culprit::None,
-     "The top width is too large to calculate with: check {inputs}."},
-    {S::HalfDiameter, kAny, D::TooLarge, Culprit::None,
-     "The circular section is too large to calculate with: check the depth and the diameter."},
-    {S::CentralAngle, kAny, D::TooLarge, Culprit::None,
-     "The circular section is too large to calculate with: check the depth and the diameter."},
-    {S::CentralAngle, O::Width, D::BelowZero, Culprit::Width,
-     "The circular section cannot be computed: the diameter is below 0."},
-    {S::CentralAngle, O::Depth, D::BelowZero, Culprit::Depth,
-     "The circular section cannot be computed: the depth is below 0."},
-    {S::TopWidth, O::Width, D::BelowZero, Culprit::Width,
-     "The circular section cannot be computed: the diameter is below 0."},
-    {S::TopWidth, O::Depth, D::BelowZero, Culprit::Depth,
-     "The circular section cannot be computed: the depth is below 0."},
-    {S::ParabolaRatio, kAny, D::TooLarge, Culprit::Depth,
-     "The parabolic section cannot be computed: the depth is too large for its top width."},
-    {S::ParabolaRatio, O::Width, D::Zero, Culprit::Width,
-     "The parabolic section cannot be computed: its top width is 0."},
+    {S::TopWidth, kAny, D::TooLarge, Culprit::None, stop_words::kTopWidthTooLarge},
+    {S::HalfDiameter, kAny, D::TooLarge, Culprit::None, stop_words::kPipeTooLarge},
+    {S::CentralAngle, kAny, D::TooLarge, Culprit::None, stop_words::kPipeTooLarge},
+    {S::CentralAngle, O::Width, D::BelowZero, Culprit::Width, stop_words::kPipeDiameterBelowZero},
+    {S::CentralAngle, O::Depth, D::BelowZero, Culprit::Depth, stop_words::kPipeDepthBelowZero},
+    {S::TopWidth, O::Width, D::BelowZero, Culprit::Width, stop_words::kPipeDiameterBelowZero},
+    {S::TopWidth, O::Depth, D::BelowZero, Culprit::Depth, stop_words::kPipeDepthBelowZero},
+    {S::ParabolaRatio, kAny, D::TooLarge, Culprit::Depth, stop_words::kParabolaTooDeep},
+    {S::ParabolaRatio, O::Width, D::Zero, Culprit::Width, stop_words::kParabolaWithoutWidth},
     {S::ParabolaConstant, kAny, D::TooLarge, Culprit::Width,
      "The parabolic section cannot be computed: the top width is too large for its depth."},
     {S::ParabolaConstant, O::Depth, D::Zero, Culprit::Depth,
@@ -239,51 +226,11 @@ constexpr StopRow kStopRows[] = {
     {S::TrialBudgetSpent, kAny, kAny, Culprit::None,
      "The depth search made its {trials} trials without settling on a depth; the last depth "
      "tried was {last_trial} ft."},
-
-    // The flow details.
-    {S::DetailInput, O::SurveyedPoint, D::OutOfOrder, Culprit::None,
-     "{quantity} cannot be computed: the surveyed distances do not run from the left bank to "
-     "the right bank (each must be at least the one before it)."},
-    {S::DetailInput, O::SurveyedPoint, D::AllLevel, Culprit::None,
-     "{quantity} cannot be computed: the surveyed points all lie at one elevation, so the "
-     "section holds no water."},
-    {S::DetailInput, O::ParabolaK, D::Zero, Culprit::Depth,
-     "{quantity} cannot be computed: the parabola is fixed by the top width at the depth "
-     "typed, and that depth is 0."},
-    {S::DetailInput, O::ParabolaK, D::BelowZero, Culprit::Depth,
-     "{quantity} cannot be computed: the parabola is fixed by the top width at the depth "
-     "typed, and that depth is below 0."},
-    {S::DetailInput, O::SideSlope, D::Zero, Culprit::OfOperand,
-     "{quantity} cannot be computed: the side slope is 0, so the triangle has no width."},
-    {S::DetailInput, kAny, D::Zero, Culprit::OfOperand,
-     "{quantity} cannot be computed: {operand} is 0."},
-    {S::DetailInput, kAny, D::BelowZero, Culprit::OfOperand,
-     "{quantity} cannot be computed: {operand} is below 0."},
-    {S::DetailInput, kAny, D::NotANumber, Culprit::OfOperand,
-     "{quantity} cannot be computed: {operand} is not a number."},
-    {S::DetailInput, kAny, D::TooLarge, Culprit::OfOperand,
-     "{quantity} cannot be computed: {operand} is too large to calculate with."},
-    {S::NoNormalDepth, kAny, kAny, Culprit::None,
-     "No depth carries {given} in this channel: the {flow} is likely too {too_much} for the "
-     "slope and Manning's n of a channel this wide.",
-     Only(Shape::Rectangular)},
-    {S::NoNormalDepth, kAny, kAny, Culprit::None,
-     "No depth carries {given} in this channel: the {flow} is likely too {too_much} for the "
-     "slope and Manning's n of this section."},
-    {S::PipeSurcharges, kAny, kAny, Culprit::GivenFlow,
-     "No free-surface depth carries {given} in this pipe: the pipe surcharges, since the "
-     "greatest {flow} it carries with a free surface is {bound} {flow_unit} (check the {flow}, "
-     "the diameter, the slope and Manning's n)."},
-    {S::NoCriticalDepth, kAny, kAny, Culprit::None,
-     "The critical depth cannot be found: no depth of this section has a Froude number of 1 for "
-     "a discharge of {bound} cu ft/s."},
 };
 
 // The stops that no row above knows.
-constexpr StopRow kAnyTooLarge{S::None, kAny, D::TooLarge, Culprit::None,
-                               "A result is too large to calculate with: check the inputs."};
-constexpr StopRow kAnyOther{S::None, kAny, kAny, Culprit::None,
-                            "The calculation cannot be completed with these inputs."};
+constexpr StopRow kAnyTooLarge{S::None, kAny, D::TooLarge, Culprit::None, stop_words::kAnyTooLarge};
+constexpr StopRow kAnyOther{S::None, kAny, kAny, Culprit::None, stop_words::kAnyOther};
 
 // Why a section quantity that a formula divides by is 0, from the inputs
 // that make it so: the words put in for "{why_area_is_0}" or
@@ -348,14 +295,6 @@ const CauseRow& CauseOf(ZeroQuantity quantity, const StopContext& c) {
   return kCauseRows[0];  // not reached: each quantity ends in a row for every shape
 }
 
-// By shape: the name of the width field, and the inputs that fix the section.
-constexpr const char* kWidthNames[kShapeCount] = {"bottom width", "width",     "bottom width",
-                                                  "diameter",     "top width", "width"};
-constexpr const char* kSectionInputs[kShapeCount] = {
-    "the depth and the bottom width", "the depth and the side slope",
-    "the depth and the bottom width", "the depth and the diameter",
-    "the depth and the top width",    "the depth and the surveyed points"};
-
 // A number as the fields show it, without the blank before a positive one.
 std::string NumberWords(float value) {
   std::string text = FormatSingle(value);
@@ -385,75 +324,16 @@ std::optional<FieldRef> FieldOf(Culprit culprit, const StopContext& c) {
     case Culprit::GivenFlow:
       return c.calculation.flow == GivenFlow::Discharge ? kDischarge : kVelocity;
     case Culprit::FieldRead:
-      return c.stop.field_read();
-    case Culprit::OfOperand:
-      switch (c.stop.operand().operand) {
-        case Operand::Depth:
-        case Operand::ParabolaK:
-          return txtDepth(c.shape);
-        case Operand::Width:
-          return txtWidth(c.shape);
-        case Operand::SideSlope:
-          return Text2(c.shape);
-        case Operand::Slope:
-          return kSlope;
-        case Operand::ManningN:
-          return kManningN;
-        case Operand::Velocity:
-          return kVelocity;
-        case Operand::Discharge:
-          return kDischarge;
-        default:
-          break;
-      }
-      break;
+      return c.account.field_read;
   }
   return std::nullopt;
 }
 
-// The input an operand stands for, as "{operand}" puts it in.
-std::string OperandWords(Operand operand, ChannelShape shape) {
-  switch (operand) {
-    case Operand::Depth:
-      return "the depth";
-    case Operand::Width:
-      return std::string("the ") + kWidthNames[static_cast<int>(shape)];
-    case Operand::SideSlope:
-      return "the side slope";
-    case Operand::Slope:
-      return "the channel slope";
-    case Operand::ManningN:
-      return "Manning's n";
-    case Operand::Velocity:
-      return "the velocity";
-    case Operand::Discharge:
-      return "the discharge";
-    case Operand::SurveyedPoint:
-      return "a surveyed distance or elevation";
-    case Operand::ParabolaK:
-      return "the depth that fixes the parabola";
-    default:
-      break;
-  }
-  return "an input";
-}
-
 // The names that words may hold in braces.
-constexpr std::string_view kBlanks[] = {"width",
-                                        "inputs",
-                                        "flow",
-                                        "too_much",
-                                        "given",
-                                        "limit",
-                                        "trial_depth",
-                                        "trials",
-                                        "last_trial",
-                                        "why_area_is_0",
-                                        "why_perimeter_is_0",
-                                        "quantity",
-                                        "operand",
-                                        "bound",
-                                        "flow_unit"};
+constexpr std::string_view kBlanks[] = {
+    "width",  "inputs",     "flow",          "too_much",           "given", "limit", "trial_depth",
+    "trials", "last_trial", "why_area_is_0", "why_perimeter_is_0",
+};
 
 constexpr bool BlanksAreKnown(std::string_view words) {
   for (std::size_t open = words.find('{'); open != std::string_view::npos;
@@ -491,9 +371,9 @@ std::string Fill(std::string_view words, const StopContext& c,
     text += words.substr(0, open);
     words.remove_prefix(close + 1);
     if (name == "width") {
-      text += kWidthNames[static_cast<int>(c.shape)];
+      text += FactsOf(c.shape).width_name;
     } else if (name == "inputs") {
-      text += kSectionInputs[static_cast<int>(c.shape)];
+      text += FactsOf(c.shape).section_inputs;
     } else if (name == "flow") {
       text += by_discharge ? "discharge" : "velocity";
     } else if (name == "too_much") {
@@ -505,23 +385,10 @@ std::string Fill(std::string_view words, const StopContext& c,
       text += std::to_string(static_cast<int>(kDepthSearchLimit));
     } else if (name == "trial_depth") {
       text += NumberWords(c.sheet.Depth);
-    } else if (name == "quantity" || name == "bound") {
-      const auto* detail = dynamic_cast<const DetailStop*>(&c.stop);
-      if (name == "quantity") {
-        text += detail != nullptr ? detail->quantity() : "A value";
-      } else {
-        text += NumberWords(static_cast<float>(detail != nullptr ? detail->bound() : 0.0));
-      }
-    } else if (name == "operand") {
-      text += OperandWords(c.stop.operand().operand, c.shape);
-    } else if (name == "flow_unit") {
-      text += by_discharge ? "cu ft/s" : "ft/s";
-    } else if (name == "trials" || name == "last_trial") {
-      // Only a stop of the depth search carries its account.
-      const auto* search = dynamic_cast<const DepthSearchStop*>(&c.stop);
-      const DepthSearchResult account = search != nullptr ? search->search() : DepthSearchResult{};
-      text +=
-          name == "trials" ? std::to_string(account.trials) : NumberWords(account.last_trial_depth);
+    } else if (name == "trials") {
+      text += std::to_string(c.account.search.trials);
+    } else if (name == "last_trial") {
+      text += NumberWords(c.account.search.last_trial_depth);
     } else {
       const CauseRow& cause =
           CauseOf(name == "why_area_is_0" ? ZeroQuantity::Area : ZeroQuantity::WettedPerimeter, c);
@@ -535,29 +402,10 @@ std::string Fill(std::string_view words, const StopContext& c,
 
 }  // namespace
 
-StopDescription DescribeStop(const CalculationStop& stop, const FlowCase& flow_case) {
-  // The rows read the inputs as the working variables would hold them; a
-  // number beyond single precision is an infinity of its sign there.
-  const auto working = [](double value) {
-    if (std::fabs(value) > std::numeric_limits<float>::max()) {
-      return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value));
-    }
-    return static_cast<float>(value);
-  };
-  CalculatorSheet sheet;
-  sheet.Depth = working(flow_case.depth);
-  sheet.Width = working(flow_case.width);
-  sheet.SideSlope = working(flow_case.side_slope);
-  sheet.Slope = working(flow_case.slope_percent / 100.0);
-  sheet.ManningN = working(flow_case.manning_n);
-  sheet.Velocity = working(flow_case.velocity);
-  sheet.Discharge = working(flow_case.discharge);
-  return DescribeStop(stop, sheet, flow_case.mode, flow_case.shape);
-}
-
-StopDescription DescribeStop(const CalculationStop& stop, const CalculatorSheet& sheet,
-                             CalculationMode mode, ChannelShape shape) {
-  const StopContext c{stop, sheet, CalculationOf(mode), shape};
+StopDescription DescribeStop(const CalculationStop& stop, const StopAccount& account,
+                             const CalculatorSheet& sheet, CalculationMode mode,
+                             ChannelShape shape) {
+  const StopContext c{stop, account, sheet, FieldsOf(mode), shape};
   const StopRow& row = RowOf(c);
   StopDescription description;
   std::optional<FieldRef> cause_field;

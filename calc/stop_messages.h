@@ -4,8 +4,8 @@
 #include <string>
 
 #include "calc/calculator_sheet.h"
-#include "calc/checked_arithmetic.h"
-#include "calc/flow_details.h"
+#include "calc/depth_search.h"
+#include "hydraulics/checked_arithmetic.h"
 
 namespace calc {
 
@@ -18,14 +18,19 @@ struct StopDescription {
   std::optional<FieldRef> culprit;
 };
 
+// What the sheet knows of a stop besides its step and the operand at fault.
+struct StopAccount {
+  // The field whose text the step was reading, for the steps that read one.
+  std::optional<FieldRef> field_read;
+  // What a depth search had done when it stopped; empty for the others.
+  DepthSearchResult search;
+};
+
 // Describes a stop by the step, the operand at fault and the shape, reading
 // the working variables as the stopped calculation left them. Words and
 // culprit come from one table row.
-StopDescription DescribeStop(const CalculationStop& stop, const CalculatorSheet& sheet,
-                             CalculationMode mode, ChannelShape shape);
-
-// Describes a stop of the flow details (a DetailStop, or a stop of the
-// section's geometry) by the same table, reading the inputs from the case.
-StopDescription DescribeStop(const CalculationStop& stop, const FlowCase& flow_case);
+StopDescription DescribeStop(const CalculationStop& stop, const StopAccount& account,
+                             const CalculatorSheet& sheet, CalculationMode mode,
+                             ChannelShape shape);
 
 }  // namespace calc

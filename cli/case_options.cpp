@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "calc/strict_number.h"
 #include "cli/user_text.h"
+#include "text/strict_number.h"
 
 namespace manning_flow {
 

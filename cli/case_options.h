@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 
-#include "calc/flow_details.h"
-#include "calc/strict_number.h"
+#include "hydraulics/flow_details.h"
+#include "text/strict_number.h"
 
 // The options that describe one case, shared by the command line (--width)
 // and the header of a batch file (width), and their reading into a FlowCase.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/flow_details.h"
+#include "hydraulics/flow_details.h"
 
 // What the tool writes for one case, in any format: the lines of the details
 // and the notes, each reason once.

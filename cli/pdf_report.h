@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/flow_details.h"
+#include "hydraulics/flow_details.h"
 
 // The report of one case as a PDF file, for --report. Its interface knows no
 // toolkit: the tool built without the window has a version that refuses.

@@ -8,11 +8,11 @@
 #include <QtGlobal>
 #include <cstdio>
 
-#include "calc/report_content.h"
 #include "cli/pdf_report.h"
 #include "cli/user_text.h"
-#include "plot/atomic_save.h"
-#include "plot/report_pdf.h"
+#include "drawing/report_pdf.h"
+#include "files/atomic_save.h"
+#include "report/report_content.h"
 
 namespace manning_flow {
 namespace {
@@ -52,10 +52,10 @@ std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
     return "the file name " + QuoteUserText(path) + " is not UTF-8";
   }
   EnsureApplication();
-  const plot::ReportDrawing drawing = plot::ReportDrawingOf(
-      calc::ReportFromCase(flow_case, details, plot::ReportDate()), flow_case, details);
-  const QByteArray pdf = plot::ReportPdf(drawing, plot::ReportPageSize(QLocale::system()));
-  if (const std::optional<QString> error = plot::SaveAtomically(
+  const drawing::ReportDrawing drawing = drawing::ReportDrawingOf(
+      calc::ReportFromCase(flow_case, details, drawing::ReportDate()), flow_case, details);
+  const QByteArray pdf = drawing::ReportPdf(drawing, drawing::ReportPageSize(QLocale::system()));
+  if (const std::optional<QString> error = files::SaveAtomically(
           QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), pdf)) {
     return error->toStdString();
   }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "calc/strict_number.h"
 #include "cli/case_options.h"
 #include "cli/report_formats.h"
 #include "cli/user_text.h"
+#include "text/strict_number.h"
 
 namespace manning_flow {
 namespace {

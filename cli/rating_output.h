@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/rating.h"
+#include "hydraulics/rating.h"
 
 // What --rating writes: the rating table of one section at its slope and n.
 namespace manning_flow {

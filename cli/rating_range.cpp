@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "calc/strict_number.h"
 #include "cli/case_options.h"
 #include "cli/user_text.h"
+#include "text/strict_number.h"
 
 namespace manning_flow {
 namespace {

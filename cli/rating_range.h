@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include "calc/rating.h"
+#include "hydraulics/rating.h"
 
 // The depths of --rating FROM:TO:STEP.
 namespace manning_flow {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "calc/csv_cell.h"
-#include "calc/strict_number.h"
 #include "cli/user_text.h"
+#include "text/csv_cell.h"
+#include "text/strict_number.h"
 
 namespace manning_flow {
 

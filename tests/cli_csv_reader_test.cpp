@@ -4,9 +4,9 @@
 #include <variant>
 #include <vector>
 
-#include "calc/csv_cell.h"
 #include "cli/csv_reader.h"
 #include "cli/user_text.h"
+#include "text/csv_cell.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "calc/strict_number.h"
+#include "text/strict_number.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "calc/calculate.h"
 #include "calc/depth_search.h"
-#include "calc/number_text.h"
 #include "tests/search_run.h"
 #include "tests/typed_sheet.h"
+#include "text/number_text.h"
 
 // The searches where a plain march would not end, or would try a section
 // below zero depth: steep channels, flows no depth carries, shallow critical

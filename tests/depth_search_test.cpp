@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "calc/calculate.h"
-#include "calc/number_text.h"
 #include "tests/search_run.h"
+#include "text/number_text.h"
 
 namespace calc {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/details_table.h"
+#include "report/details_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/detail_text.h"
-#include "calc/report_content.h"
 #include "calc/sheet_details.h"
+#include "hydraulics/detail_text.h"
+#include "report/report_content.h"
 #include "typed_sheet.h"
 
 namespace calc {

@@ -9,8 +9,8 @@
 
 #include "calc/calculate.h"
 #include "calc/calculator_sheet.h"
-#include "calc/checked_arithmetic.h"
-#include "calc/exact_section.h"
+#include "hydraulics/checked_arithmetic.h"
+#include "hydraulics/exact_section.h"
 
 namespace calc {
 namespace {

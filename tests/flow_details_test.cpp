@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "calc/calculate.h"
-#include "calc/exact_section.h"
-#include "calc/flow_details.h"
-#include "calc/manning_constants.h"
+#include "hydraulics/exact_section.h"
+#include "hydraulics/flow_details.h"
+#include "hydraulics/manning_constants.h"
 #include "tests/typed_sheet.h"
 
 // The exact flow details: worked examples from the textbooks, the properties

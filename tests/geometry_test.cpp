@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/calculator_sheet.h"
-#include "calc/number_text.h"
+#include "text/number_text.h"
 
 namespace calc {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/calculator_sheet.h"
-#include "calc/number_text.h"
+#include "text/number_text.h"
 
 namespace calc {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/flow_details.h"
-#include "plot/plot_colors.h"
-#include "plot/plot_export.h"
-#include "plot/rating_plot.h"
-#include "plot/section_plot.h"
+#include "drawing/plot_colors.h"
+#include "drawing/plot_export.h"
+#include "drawing/rating_plot.h"
+#include "drawing/section_plot.h"
+#include "hydraulics/flow_details.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ QFont PlotFont() {
   return font;
 }
 
-QImage Drawn(const plot::PlotPainter& paint, QSize size = {800, 500}) {
+QImage Drawn(const drawing::PlotPainter& paint, QSize size = {800, 500}) {
   QImage image(size, QImage::Format_ARGB32);
   image.fill(Qt::black);
   QPainter painter(&image);
@@ -102,16 +102,18 @@ QImage Drawn(const plot::PlotPainter& paint, QSize size = {800, 500}) {
   return image;
 }
 
-plot::PlotPainter SectionPainter(const plot::SectionPlot& section,
-                                 const plot::PlotColors& colors = plot::PlotColors::ForPaper()) {
+drawing::PlotPainter SectionPainter(
+    const drawing::SectionPlot& section,
+    const drawing::PlotColors& colors = drawing::PlotColors::ForPaper()) {
   return [section, colors](QPainter& painter, const QRectF& area) {
-    plot::DrawSectionPlot(painter, area, section, colors, PlotFont());
+    drawing::DrawSectionPlot(painter, area, section, colors, PlotFont());
   };
 }
-plot::PlotPainter RatingPainter(const plot::RatingPlot& rating,
-                                const plot::PlotColors& colors = plot::PlotColors::ForPaper()) {
+drawing::PlotPainter RatingPainter(
+    const drawing::RatingPlot& rating,
+    const drawing::PlotColors& colors = drawing::PlotColors::ForPaper()) {
   return [rating, colors](QPainter& painter, const QRectF& area) {
-    plot::DrawRatingPlot(painter, area, rating, colors, PlotFont());
+    drawing::DrawRatingPlot(painter, area, rating, colors, PlotFont());
   };
 }
 
@@ -129,13 +131,13 @@ bool Near(QColor a, QColor b, int tolerance) {
 }
 
 TEST(PlotDrawing, EveryShapeAndStateFillsTheAreaAndDrawsOnIt) {
-  const plot::PlotColors colors = plot::PlotColors::ForPaper();
+  const drawing::PlotColors colors = drawing::PlotColors::ForPaper();
   for (const auto& [name, flow_case] : EveryState()) {
     SCOPED_TRACE(name);
     const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
-    const plot::SectionPlot section = plot::SectionPlotOf(flow_case, details);
-    plot::RatingPlot rating = plot::RatingPlotOf(flow_case, details);
-    plot::SetReadout(rating, 1.0);
+    const drawing::SectionPlot section = drawing::SectionPlotOf(flow_case, details);
+    drawing::RatingPlot rating = drawing::RatingPlotOf(flow_case, details);
+    drawing::SetReadout(rating, 1.0);
     for (const QImage& image : {Drawn(SectionPainter(section)), Drawn(RatingPainter(rating))}) {
       // Nothing of the black beneath shows, and there is more than the
       // background: lines, or the reason in words.
@@ -152,8 +154,8 @@ TEST(PlotDrawing, ThePlotsWithNothingToDrawAreTheOnesThatCannot) {
   for (const auto& [name, flow_case] : EveryState()) {
     SCOPED_TRACE(name);
     const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
-    const plot::SectionPlot section = plot::SectionPlotOf(flow_case, details);
-    const plot::RatingPlot rating = plot::RatingPlotOf(flow_case, details);
+    const drawing::SectionPlot section = drawing::SectionPlotOf(flow_case, details);
+    const drawing::RatingPlot rating = drawing::RatingPlotOf(flow_case, details);
     EXPECT_EQ(section.outline.boundary.empty(), name == "no section: width of 0");
     EXPECT_EQ(!rating.basis, name.starts_with("no rating") || name.starts_with("no section"));
   }
@@ -163,7 +165,7 @@ TEST(SectionPlot, TheSizedPipeIsDrawnAtTheDiameterTheDetailsUse) {
   const FlowCase sized = EveryState().at("pipe sized");
   const calc::FlowDetails details = calc::ComputeFlowDetails(sized);
   ASSERT_TRUE(details.diameter.value.has_value());
-  const plot::SectionPlot section = plot::SectionPlotOf(sized, details);
+  const drawing::SectionPlot section = drawing::SectionPlotOf(sized, details);
   double lowest = 1e9, highest = -1e9, left = 1e9, right = -1e9;
   for (const auto& point : section.outline.boundary) {
     lowest = std::min(lowest, point.y);
@@ -178,7 +180,7 @@ TEST(SectionPlot, TheSizedPipeIsDrawnAtTheDiameterTheDetailsUse) {
 
 // The bounding box of the pixels of the water's colour over the paper.
 QRect WaterBox(const QImage& image) {
-  const plot::PlotColors colors = plot::PlotColors::ForPaper();
+  const drawing::PlotColors colors = drawing::PlotColors::ForPaper();
   const double alpha = colors.water.alphaF();
   const auto blend = [alpha](int over, int under) {
     return static_cast<int>(std::lround(over * alpha + under * (1 - alpha)));
@@ -198,7 +200,7 @@ TEST(SectionPlot, AFootIsAsLongAcrossAsItIsUp) {
   // 20 ft wide and 3 ft deep, in a wide area and in a tall one.
   const FlowCase rectangle = Rectangle(3);
   const calc::FlowDetails details = calc::ComputeFlowDetails(rectangle);
-  const plot::SectionPlot section = plot::SectionPlotOf(rectangle, details);
+  const drawing::SectionPlot section = drawing::SectionPlotOf(rectangle, details);
   for (const QSize size : {QSize(800, 500), QSize(500, 800)}) {
     SCOPED_TRACE(size.width());
     const QRect water = WaterBox(Drawn(SectionPainter(section), size));
@@ -212,10 +214,10 @@ TEST(RatingFrame, MapsDepthsToTheDrawingAndBack) {
   for (const auto& [name, flow_case] : SixShapes()) {
     SCOPED_TRACE(name);
     const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
-    const plot::RatingPlot rating = plot::RatingPlotOf(flow_case, details);
+    const drawing::RatingPlot rating = drawing::RatingPlotOf(flow_case, details);
     ASSERT_TRUE(rating.basis && rating.current);
     const QRectF area(10, 20, 800, 500);
-    const plot::RatingFrame frame = plot::RatingFrameOf(area, rating, PlotFont());
+    const drawing::RatingFrame frame = drawing::RatingFrameOf(area, rating, PlotFont());
     EXPECT_TRUE(area.contains(frame.plot_area));
     EXPECT_DOUBLE_EQ(frame.depth_top, rating.basis->range_top);
     EXPECT_DOUBLE_EQ(frame.YOf(0), frame.plot_area.bottom());
@@ -243,14 +245,14 @@ TEST(RatingFrame, MapsDepthsToTheDrawingAndBack) {
 }
 
 TEST(RatingFrame, AgreesWithTheDrawingOfTheCurrentPoint) {
-  const plot::PlotColors colors = plot::PlotColors::ForPaper();
+  const drawing::PlotColors colors = drawing::PlotColors::ForPaper();
   for (const auto& [name, flow_case] : SixShapes()) {
     SCOPED_TRACE(name);
-    const plot::RatingPlot rating =
-        plot::RatingPlotOf(flow_case, calc::ComputeFlowDetails(flow_case));
+    const drawing::RatingPlot rating =
+        drawing::RatingPlotOf(flow_case, calc::ComputeFlowDetails(flow_case));
     const QRectF area(0, 0, 800, 500);
     const QImage image = Drawn(RatingPainter(rating));
-    const plot::RatingFrame frame = plot::RatingFrameOf(area, rating, PlotFont());
+    const drawing::RatingFrame frame = drawing::RatingFrameOf(area, rating, PlotFont());
     const QPoint at(static_cast<int>(frame.XOfDischarge(rating.current->discharge)),
                     static_cast<int>(frame.YOf(rating.current->depth)));
     EXPECT_TRUE(Near(image.pixelColor(at), colors.marker, 8))
@@ -260,19 +262,19 @@ TEST(RatingFrame, AgreesWithTheDrawingOfTheCurrentPoint) {
 
 TEST(RatingPlot, TheReadoutStaysWithinTheRange) {
   const FlowCase pipe = Pipe(2.5);
-  plot::RatingPlot rating = plot::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
+  drawing::RatingPlot rating = drawing::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
   ASSERT_TRUE(rating.basis);
-  plot::SetReadout(rating, 1e9);
+  drawing::SetReadout(rating, 1e9);
   EXPECT_DOUBLE_EQ(rating.readout->depth, rating.basis->range_top);
-  plot::SetReadout(rating, -3);
+  drawing::SetReadout(rating, -3);
   EXPECT_DOUBLE_EQ(rating.readout->depth, 0);
-  plot::SetReadout(rating, 1.5);
+  drawing::SetReadout(rating, 1.5);
   EXPECT_DOUBLE_EQ(rating.readout->depth, 1.5);
   EXPECT_GT(rating.readout->discharge, 0);
 
   const FlowCase no_n = EveryState().at("no rating: n of 0");
-  plot::RatingPlot none = plot::RatingPlotOf(no_n, calc::ComputeFlowDetails(no_n));
-  plot::SetReadout(none, 1.5);
+  drawing::RatingPlot none = drawing::RatingPlotOf(no_n, calc::ComputeFlowDetails(no_n));
+  drawing::SetReadout(none, 1.5);
   EXPECT_FALSE(none.readout.has_value());
 }
 
@@ -321,10 +323,10 @@ TEST(PlotSvg, EveryShapesPlotsAreVectorsAndWordsThatParse) {
   for (const auto& [name, flow_case] : SixShapes()) {
     SCOPED_TRACE(name);
     const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
-    const SvgContents section = Parsed(plot::PlotSvg(
-        SectionPainter(plot::SectionPlotOf(flow_case, details)), {800, 500}, "Section"));
-    const SvgContents rating = Parsed(plot::PlotSvg(
-        RatingPainter(plot::RatingPlotOf(flow_case, details)), {800, 500}, "Rating curve"));
+    const SvgContents section = Parsed(drawing::PlotSvg(
+        SectionPainter(drawing::SectionPlotOf(flow_case, details)), {800, 500}, "Section"));
+    const SvgContents rating = Parsed(drawing::PlotSvg(
+        RatingPainter(drawing::RatingPlotOf(flow_case, details)), {800, 500}, "Rating curve"));
     for (const SvgContents* svg : {&section, &rating}) {
       EXPECT_EQ(svg->root, "svg");
       EXPECT_GT(Count(*svg, "path") + Count(*svg, "polyline"), 3);
@@ -353,8 +355,8 @@ TEST(SectionPlot, TheDepthLabelsStandApartWhereTheDepthsMeet) {
   at_critical.slope_percent = *calc::ComputeFlowDetails(at_critical).critical_slope_percent.value;
   const calc::FlowDetails details = calc::ComputeFlowDetails(at_critical);
   ASSERT_NEAR(*details.critical_depth.value, 3, 0.01);
-  const SvgContents svg = Parsed(plot::PlotSvg(
-      SectionPainter(plot::SectionPlotOf(at_critical, details)), {800, 500}, "Section"));
+  const SvgContents svg = Parsed(drawing::PlotSvg(
+      SectionPainter(drawing::SectionPlotOf(at_critical, details)), {800, 500}, "Section"));
   std::vector<QPointF> labels;
   for (const auto& [text, at] : svg.text_at) {
     if (text.startsWith("Normal depth ") || text.startsWith("Critical depth ")) {
@@ -369,22 +371,24 @@ TEST(SectionPlot, TheDepthLabelsStandApartWhereTheDepthsMeet) {
 TEST(RatingPlot, TheCriticalCurveIsCutAtTheEdgeOfThePlot) {
   // Towards the crown the critical discharge grows without bound.
   const FlowCase pipe = Pipe(3.9);
-  const plot::RatingPlot rating = plot::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
+  const drawing::RatingPlot rating = drawing::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
   double greatest = 0;
   for (const auto& point : rating.curve.points) {
     greatest = std::max(greatest, point.critical_discharge.value_or(0));
   }
-  const plot::RatingFrame frame = plot::RatingFrameOf(QRectF(0, 0, 800, 500), rating, PlotFont());
+  const drawing::RatingFrame frame =
+      drawing::RatingFrameOf(QRectF(0, 0, 800, 500), rating, PlotFont());
   ASSERT_GT(greatest, 2 * frame.discharge_end);
-  const SvgContents svg = Parsed(plot::PlotSvg(RatingPainter(rating), {800, 500}, "Rating"));
+  const SvgContents svg = Parsed(drawing::PlotSvg(RatingPainter(rating), {800, 500}, "Rating"));
   ASSERT_FALSE(svg.coordinates.empty());
   for (double coordinate : svg.coordinates) EXPECT_LE(std::abs(coordinate), 801);
 }
 
 TEST(PlotPng, HasThePixelsOfItsRatio) {
   const FlowCase pipe = Pipe(2.5);
-  const plot::RatingPlot rating = plot::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
-  const QImage image = QImage::fromData(plot::PlotPng(RatingPainter(rating), {400, 300}, 2), "PNG");
+  const drawing::RatingPlot rating = drawing::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
+  const QImage image =
+      QImage::fromData(drawing::PlotPng(RatingPainter(rating), {400, 300}, 2), "PNG");
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(800, 600));
   EXPECT_GT(PixelsNotOf(image, Qt::white), 2000);
@@ -411,13 +415,13 @@ TEST(PlotColors, ReadableOnLightAndDarkPalettesAndOnPaper) {
   dark.setColor(QPalette::Text, QColor(235, 235, 235));
   const struct {
     const char* name;
-    plot::PlotColors colors;
+    drawing::PlotColors colors;
     QColor base, text;
-  } cases[] = {{"light", plot::PlotColors::FromPalette(light), light.color(QPalette::Base),
+  } cases[] = {{"light", drawing::PlotColors::FromPalette(light), light.color(QPalette::Base),
                 light.color(QPalette::Text)},
-               {"dark", plot::PlotColors::FromPalette(dark), dark.color(QPalette::Base),
+               {"dark", drawing::PlotColors::FromPalette(dark), dark.color(QPalette::Base),
                 dark.color(QPalette::Text)},
-               {"paper", plot::PlotColors::ForPaper(), Qt::white, QColor(20, 20, 20)}};
+               {"paper", drawing::PlotColors::ForPaper(), Qt::white, QColor(20, 20, 20)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.colors.background, c.base);

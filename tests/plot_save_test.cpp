@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "plot/atomic_save.h"
+#include "files/atomic_save.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_F(SaveAtomicallyTest, APathThatCannotHoldAFileIsNamedWithItsCauseAndLeavesN
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
-    const auto fault = plot::SaveAtomically(c.path, QByteArray("<svg/>"));
+    const auto fault = files::SaveAtomically(c.path, QByteArray("<svg/>"));
     ASSERT_TRUE(fault.has_value());
     EXPECT_EQ(*fault, c.message);
     EXPECT_EQ(Listing(dir_.path()), (QStringList{"notes.txt", "plots"}));
@@ -64,19 +64,19 @@ TEST_F(SaveAtomicallyTest, APathThatCannotHoldAFileIsNamedWithItsCauseAndLeavesN
 TEST_F(SaveAtomicallyTest, WritesTheBytesUnderANameThatIsNotAscii) {
   const QString path = Path(QStringLiteral("plots/Bericht Gr\u00f6\u00dfe \u00f6.svg"));
   const QByteArray bytes("<svg>\xc3\xb6</svg>");
-  EXPECT_EQ(plot::SaveAtomically(path, bytes), std::nullopt);
+  EXPECT_EQ(files::SaveAtomically(path, bytes), std::nullopt);
   EXPECT_EQ(ReadFile(path), bytes);
   EXPECT_EQ(Listing(Path("plots")),
             QStringList{QStringLiteral("Bericht Gr\u00f6\u00dfe \u00f6.svg")});
   // Saving again replaces the file whole.
-  EXPECT_EQ(plot::SaveAtomically(path, QByteArray("again")), std::nullopt);
+  EXPECT_EQ(files::SaveAtomically(path, QByteArray("again")), std::nullopt);
   EXPECT_EQ(ReadFile(path), "again");
 }
 
 TEST_F(SaveAtomicallyTest, AFailingWriteLeavesTheEarlierFileUntouched) {
   const QString path = Path("plots/report.pdf");
   WriteFile(path, "the earlier report");
-  const auto fault = plot::SaveAtomically(path, [](QIODevice& device) {
+  const auto fault = files::SaveAtomically(path, [](QIODevice& device) {
     device.write("half a report");
     return false;
   });

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/ticks.h"
+#include "drawing/ticks.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ const TickCase kTickCases[] = {
 TEST(RoundTicks, CoverTheRangeInRoundStepsWithinTheMost) {
   for (const TickCase& c : kTickCases) {
     SCOPED_TRACE(testing::Message() << c.low << " to " << c.high << " in " << c.most);
-    const plot::Ticks ticks = plot::RoundTicks(c.low, c.high, c.most);
+    const drawing::Ticks ticks = drawing::RoundTicks(c.low, c.high, c.most);
     const auto [low, high] = Covered(c);
     ASSERT_GE(ticks.values.size(), 2u);
     EXPECT_LE(static_cast<int>(ticks.values.size()), std::max(c.most, 2));
@@ -83,7 +83,7 @@ TEST(RoundTicks, CoverTheRangeInRoundStepsWithinTheMost) {
       if (i > 0) {
         EXPECT_NEAR(ticks.values[i] - ticks.values[i - 1], ticks.step, 1e-9 * ticks.step);
       }
-      labels.push_back(plot::TickText(ticks.values[i], ticks));
+      labels.push_back(drawing::TickText(ticks.values[i], ticks));
       // The label is the tick's value, written to the step's places.
       EXPECT_NEAR(Read(labels.back()), ticks.values[i], 1e-9 * ticks.step);
     }
@@ -99,19 +99,19 @@ TEST(RoundTicks, DecimalsFollowTheStep) {
     int decimals;
   } cases[] = {{1, 6, 0.2, 1}, {0.2, 5, 0.05, 2}, {0.001, 6, 0.0002, 4}, {50, 6, 10, 0}};
   for (const auto& c : cases) {
-    const plot::Ticks ticks = plot::RoundTicks(0, c.high, c.most);
+    const drawing::Ticks ticks = drawing::RoundTicks(0, c.high, c.most);
     EXPECT_DOUBLE_EQ(ticks.step, c.step) << c.high;
     EXPECT_EQ(ticks.decimals, c.decimals) << c.high;
   }
 }
 
 TEST(TickText, NeverANegativeZero) {
-  const plot::Ticks tenths = plot::RoundTicks(-1, 1, 11);
-  EXPECT_EQ(plot::TickText(-0.0, tenths), "0.0");
-  EXPECT_EQ(plot::TickText(-1e-17, tenths), "0.0");
-  EXPECT_EQ(plot::TickText(-0.2, tenths), "-0.2");
-  const plot::Ticks units = plot::RoundTicks(-5, 5, 11);
-  EXPECT_EQ(plot::TickText(-0.3, units), "0");
+  const drawing::Ticks tenths = drawing::RoundTicks(-1, 1, 11);
+  EXPECT_EQ(drawing::TickText(-0.0, tenths), "0.0");
+  EXPECT_EQ(drawing::TickText(-1e-17, tenths), "0.0");
+  EXPECT_EQ(drawing::TickText(-0.2, tenths), "-0.2");
+  const drawing::Ticks units = drawing::RoundTicks(-5, 5, 11);
+  EXPECT_EQ(drawing::TickText(-0.3, units), "0");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/flow_details.h"
+#include "hydraulics/flow_details.h"
 
 // Cases of every shape for the rating and the section outline, each a
 // channel whose normal depth is found for a discharge.

@@ -1,4 +1,4 @@
-#include "calc/rating.h"
+#include "hydraulics/rating.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "calc/flow_details.h"
+#include "hydraulics/flow_details.h"
 #include "rating_cases.h"
 
 namespace calc {

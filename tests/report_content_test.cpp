@@ -1,4 +1,4 @@
-#include "calc/report_content.h"
+#include "report/report_content.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/calculate.h"
-#include "calc/detail_text.h"
+#include "hydraulics/detail_text.h"
 #include "typed_sheet.h"
 
 namespace calc {

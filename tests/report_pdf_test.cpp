@@ -12,9 +12,9 @@
 #include <chrono>
 
 #include "calc/calculate.h"
-#include "calc/report_content.h"
 #include "calc/sheet_details.h"
-#include "plot/report_pdf.h"
+#include "drawing/report_pdf.h"
+#include "report/report_content.h"
 #include "test_platform.h"
 #include "typed_sheet.h"
 #include "watchdog.h"
@@ -35,9 +35,9 @@ Report ReportOf(S shape, M mode, const QPageSize& page = QPageSize(QPageSize::A4
   calc::DetailsTracker tracker;
   tracker.Calculated(sheet, calc::Calculate(sheet));
   calc::ReportContent content = calc::ReportFromSheet(sheet, tracker, "2026-12-22");
-  const plot::ReportDrawing drawing =
-      plot::ReportDrawingOf(content, calc::CaseFromSheet(sheet), tracker.Details(sheet));
-  return {std::move(content), plot::ReportPdf(drawing, page)};
+  const drawing::ReportDrawing drawing =
+      drawing::ReportDrawingOf(content, calc::CaseFromSheet(sheet), tracker.Details(sheet));
+  return {std::move(content), drawing::ReportPdf(drawing, page)};
 }
 
 QString ToolOutput(const QString& tool, QStringList arguments, const QByteArray& pdf,
@@ -145,14 +145,15 @@ class ReportPdfTest : public QObject {
 
   void pageIsA4OrLetterByTheLocale() {
     const QByteArray a4 =
-        ReportOf(S::Rectangular, M::VelocityAndDischarge, plot::ReportPageSize(QLocale::c())).pdf;
+        ReportOf(S::Rectangular, M::VelocityAndDischarge, drawing::ReportPageSize(QLocale::c()))
+            .pdf;
     const QString a4_info = InfoOf(a4);
     QVERIFY2(PageSizeOf(a4_info).contains(QStringLiteral("(A4)")), qPrintable(a4_info));
     QVERIFY(PagesOf(a4_info) >= 2);
 
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QByteArray letter =
-        ReportOf(S::Rectangular, M::VelocityAndDischarge, plot::ReportPageSize(us)).pdf;
+        ReportOf(S::Rectangular, M::VelocityAndDischarge, drawing::ReportPageSize(us)).pdf;
     const QString letter_info = InfoOf(letter);
     QVERIFY2(PageSizeOf(letter_info).contains(QStringLiteral("(letter)")), qPrintable(letter_info));
     QVERIFY(PagesOf(letter_info) >= 2);
@@ -172,9 +173,9 @@ class ReportPdfTest : public QObject {
 
   void dateIsTheSourceDateWhereSet() {
     qputenv("SOURCE_DATE_EPOCH", QByteArrayLiteral("1798070400"));  // 2026-12-24 00:00 UTC
-    QCOMPARE(plot::ReportDate(), std::string("2026-12-24"));
+    QCOMPARE(drawing::ReportDate(), std::string("2026-12-24"));
     qunsetenv("SOURCE_DATE_EPOCH");
-    QCOMPARE(QString::fromStdString(plot::ReportDate()),
+    QCOMPARE(QString::fromStdString(drawing::ReportDate()),
              QDate::currentDate().toString(Qt::ISODate));
   }
 };

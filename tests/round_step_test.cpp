@@ -1,4 +1,4 @@
-#include "calc/round_step.h"
+#include "hydraulics/round_step.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calc/calculate.h"
-#include "calc/number_text.h"
 #include "tests/typed_sheet.h"
+#include "text/number_text.h"
 
 namespace calc {
 

@@ -1,4 +1,4 @@
-#include "calc/section_outline.h"
+#include "hydraulics/section_outline.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/exact_section.h"
+#include "hydraulics/exact_section.h"
 #include "rating_cases.h"
 
 namespace calc {

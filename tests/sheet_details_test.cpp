@@ -8,7 +8,7 @@
 
 #include "calc/calculate.h"
 #include "calc/calculations.h"
-#include "calc/number_text.h"
+#include "text/number_text.h"
 #include "typed_sheet.h"
 
 namespace calc {
@@ -114,7 +114,7 @@ TEST(CaseFromSheet, NoFieldButThoseReadChangesTheCase) {
 
 TEST(CaseFromSheet, NeverReadsAFieldTheCalculationFinds) {
   for (int s = 0; s < kShapeCount; ++s) {
-    for (const Calculation& calculation : Calculations()) {
+    for (const CalculationFields& calculation : AllCalculationFields()) {
       const auto shape = static_cast<S>(s);
       for (FieldRef field : FieldsRead(shape, calculation.mode)) {
         EXPECT_FALSE(calculation.shown.Contains(field)) << FieldName(field);

@@ -297,7 +297,7 @@ class WindowDetailsTest : public WindowTest {
   // The window's labels and the details' input lines name a field alike.
   void theInputCaptionsAreTheWindowsLabels() {
     f_.ShowEveryPart();
-    for (const calc::Calculation& calculation : calc::Calculations()) {
+    for (const calc::CalculationFields& calculation : calc::AllCalculationFields()) {
       for (int s = 0; s < calc::kShapeCount; ++s) {
         for (calc::FieldRef field :
              calc::FieldsRead(static_cast<calc::ChannelShape>(s), calculation.mode)) {

@@ -26,10 +26,10 @@
 #include <QXmlStreamReader>
 #include <optional>
 
-#include "calc/detail_text.h"
-#include "calc/rating.h"
 #include "calc/sheet_details.h"
-#include "plot/atomic_save.h"
+#include "files/atomic_save.h"
+#include "hydraulics/detail_text.h"
+#include "hydraulics/rating.h"
 #include "ui/details_controller.h"
 #include "ui/flow_details_window.h"
 #include "ui/rating_curve_tab.h"
@@ -212,7 +212,7 @@ class WindowPlotsTest : public WindowTest {
       QVERIFY(label->text().startsWith(QStringLiteral("Depth ")));
     };
 
-    const plot::RatingFrame frame = rating->frame();
+    const drawing::RatingFrame frame = rating->frame();
     const QPoint at = frame.plot_area.center().toPoint();
     QMouseEvent move(QEvent::MouseMove, QPointF(at), rating->mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
@@ -571,7 +571,7 @@ class WindowPlotsTest : public WindowTest {
     details->findChild<QPushButton*>(QStringLiteral("cmdSaveReport"))->click();
     QCOMPARE(messages_.size(), 1);
     // The message the atomic save gives, as it gives it.
-    const std::optional<QString> expected = plot::SaveAtomically(*chosen_path_, QByteArray("x"));
+    const std::optional<QString> expected = files::SaveAtomically(*chosen_path_, QByteArray("x"));
     QVERIFY(expected.has_value());
     QCOMPARE(messages_.front(), *expected);
     QVERIFY2(messages_.front().contains(named), qPrintable(messages_.front()));

@@ -44,7 +44,7 @@ void frmTarvel::Load() {
 // them, and the rest of the flow fields inactive; so is the shape's depth
 // where it is found.
 void frmTarvel::ChooseCalculation(calc::CalculationMode mode) {
-  const calc::Calculation& calculation = calc::CalculationOf(mode);
+  const calc::CalculationFields& calculation = calc::FieldsOf(mode);
   const calc::FieldRef depth = calc::txtDepth(sheet_.GetSelectedShape());
   sheet_.SetFieldState(depth, FieldState::Input);
   for (int i = kFlowFields.first; i <= kFlowFields.last; ++i) {

@@ -10,9 +10,9 @@
 #include <QWindow>
 #include <memory>
 
-#include "calc/details_table.h"
-#include "calc/report_content.h"
-#include "plot/report_pdf.h"
+#include "drawing/report_pdf.h"
+#include "report/details_table.h"
+#include "report/report_content.h"
 #include "ui/binding.h"
 #include "ui/details_placement.h"
 #include "ui/details_shortcuts.h"
@@ -136,10 +136,10 @@ void DetailsController::Copy() const {
 
 namespace {
 
-plot::ReportDrawing ReportOf(const calc::CalculatorSheet& sheet,
-                             const calc::DetailsTracker& tracker, double band_share) {
-  return plot::ReportDrawingOf(calc::ReportFromSheet(sheet, tracker, plot::ReportDate()),
-                               calc::CaseFromSheet(sheet), tracker.Details(sheet), band_share);
+drawing::ReportDrawing ReportOf(const calc::CalculatorSheet& sheet,
+                                const calc::DetailsTracker& tracker, double band_share) {
+  return drawing::ReportDrawingOf(calc::ReportFromSheet(sheet, tracker, drawing::ReportDate()),
+                                  calc::CaseFromSheet(sheet), tracker.Details(sheet), band_share);
 }
 
 }  // namespace
@@ -150,8 +150,8 @@ void DetailsController::SaveReport() {
                             QStringLiteral("manning-report.pdf"),
                             {{QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf")}}};
   window_->saver().Save(window_, request, [this](const FileKind&) {
-    return plot::ReportPdf(ReportOf(sheet_, tracker_, window_->band_share()),
-                           plot::ReportPageSize(QLocale()));
+    return drawing::ReportPdf(ReportOf(sheet_, tracker_, window_->band_share()),
+                              drawing::ReportPageSize(QLocale()));
   });
 }
 

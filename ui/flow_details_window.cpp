@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "calc/detail_text.h"
-#include "plot/plot_export.h"
+#include "drawing/plot_export.h"
+#include "hydraulics/detail_text.h"
 #include "ui/details_shortcuts.h"
 #include "ui/rating_curve_tab.h"
 #include "ui/rating_plot_widget.h"
@@ -190,21 +190,21 @@ void FlowDetailsWindow::TabChosen(int index) {
 
 void FlowDetailsWindow::SavePlot() {
   QWidget* page = tabs_->currentWidget();
-  plot::PlotPainter paint;
+  drawing::PlotPainter paint;
   QSize size;
   QString name;
   QString title;
   const QFont font = this->font();
   if (page == section_page_) {
     paint = [plot = section_->plot(), font](QPainter& painter, const QRectF& area) {
-      plot::DrawSectionPlot(painter, area, plot, plot::PlotColors::ForPaper(), font);
+      drawing::DrawSectionPlot(painter, area, plot, drawing::PlotColors::ForPaper(), font);
     };
     size = section_->size();
     name = QStringLiteral("manning-section");
     title = QStringLiteral("Section");
   } else if (page == rating_) {
     paint = [plot = rating_->plot()->plot(), font](QPainter& painter, const QRectF& area) {
-      plot::DrawRatingPlot(painter, area, plot, plot::PlotColors::ForPaper(), font);
+      drawing::DrawRatingPlot(painter, area, plot, drawing::PlotColors::ForPaper(), font);
     };
     size = rating_->plot()->size();
     name = QStringLiteral("manning-rating-curve");
@@ -218,8 +218,8 @@ void FlowDetailsWindow::SavePlot() {
                              {QStringLiteral("SVG drawings (*.svg)"), QStringLiteral("svg")}}};
   saver_.Save(this, request, [&](const FileKind& kind) {
     // Twice the pixels of the screen, so that it stays sharp in a document.
-    if (kind.suffix == QLatin1String("svg")) return plot::PlotSvg(paint, size, title);
-    return plot::PlotPng(paint, size, 2.0);
+    if (kind.suffix == QLatin1String("svg")) return drawing::PlotSvg(paint, size, title);
+    return drawing::PlotPng(paint, size, 2.0);
   });
 }
 
@@ -351,7 +351,7 @@ void FlowDetailsWindow::Show(const DetailsView& view) {
   ShowParagraph(notes_heading_, notes_, view.details.notes);
   ShowParagraph(readings_heading_, readings_, view.readings);
 
-  section_->SetPlot(plot::SectionPlotOf(view.flow_case, view.details));
+  section_->SetPlot(drawing::SectionPlotOf(view.flow_case, view.details));
   rating_->Show(view.flow_case, view.details);
   table_->Show(view.flow_case, view.details);
 }

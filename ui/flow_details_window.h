@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/flow_details.h"
+#include "hydraulics/flow_details.h"
 #include "ui/report_printer.h"
 #include "ui/save_dialog.h"
 

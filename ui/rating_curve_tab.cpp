@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "plot/rating_plot.h"
+#include "drawing/rating_plot.h"
 #include "ui/rating_plot_widget.h"
 
 namespace ui {
@@ -63,10 +63,12 @@ void RatingCurveTab::Show(const calc::FlowCase& flow_case, const calc::FlowDetai
   Redraw();
 }
 
-void RatingCurveTab::Redraw() { plot_->SetPlot(plot::RatingPlotOf(case_, details_, band_share())); }
+void RatingCurveTab::Redraw() {
+  plot_->SetPlot(drawing::RatingPlotOf(case_, details_, band_share()));
+}
 
 void RatingCurveTab::ShowReadout() {
-  const plot::RatingPlot& shown = plot_->plot();
+  const drawing::RatingPlot& shown = plot_->plot();
   QString text;
   if (!shown.basis) {
     text = QString::fromStdString(shown.reason);

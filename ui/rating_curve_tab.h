@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "calc/flow_details.h"
+#include "hydraulics/flow_details.h"
 
 class QLabel;
 class QSpinBox;

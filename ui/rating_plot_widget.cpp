@@ -7,7 +7,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "calc/detail_text.h"
+#include "hydraulics/detail_text.h"
 
 namespace ui {
 namespace {
@@ -34,22 +34,22 @@ RatingPlotWidget::RatingPlotWidget(QWidget* parent) : QWidget(parent) {
                      "tenth of the range, Home and End to its ends"));
 }
 
-void RatingPlotWidget::SetPlot(plot::RatingPlot plot) {
+void RatingPlotWidget::SetPlot(drawing::RatingPlot plot) {
   const std::optional<calc::RatingPoint> readout = plot_.readout;
   plot_ = std::move(plot);
-  if (readout && plot_.basis) plot::SetReadout(plot_, readout->depth);
+  if (readout && plot_.basis) drawing::SetReadout(plot_, readout->depth);
   update();
   emit readoutChanged();
 }
 
-plot::RatingFrame RatingPlotWidget::frame() const {
-  return plot::RatingFrameOf(QRectF(rect()), plot_, font());
+drawing::RatingFrame RatingPlotWidget::frame() const {
+  return drawing::RatingFrameOf(QRectF(rect()), plot_, font());
 }
 
 void RatingPlotWidget::ReadAt(std::optional<double> depth) {
   if (!plot_.basis) return;
   if (depth) {
-    plot::SetReadout(plot_, *depth);
+    drawing::SetReadout(plot_, *depth);
   } else {
     if (!plot_.readout) return;
     plot_.readout.reset();
@@ -62,8 +62,8 @@ void RatingPlotWidget::paintEvent(QPaintEvent* /*event*/) {
   ++paints_;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  plot::DrawRatingPlot(painter, QRectF(rect()), plot_, plot::PlotColors::FromPalette(palette()),
-                       font());
+  drawing::DrawRatingPlot(painter, QRectF(rect()), plot_,
+                          drawing::PlotColors::FromPalette(palette()), font());
   if (hasFocus()) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     QStyleOptionFocusRect option;
@@ -75,7 +75,7 @@ void RatingPlotWidget::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void RatingPlotWidget::mouseMoveEvent(QMouseEvent* event) {
-  const plot::RatingFrame axes = frame();
+  const drawing::RatingFrame axes = frame();
   const QPointF at = event->position();
   if (axes.plot_area.contains(at)) {
     ReadAt(axes.DepthAt(at.y()));
@@ -96,7 +96,7 @@ void RatingPlotWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const double top = plot_.basis->range_top;
-  const plot::RatingFrame axes = frame();
+  const drawing::RatingFrame axes = frame();
   const double y = axes.plot_area.center().y();
   const double pixel = std::abs(axes.DepthAt(y) - axes.DepthAt(y + 1));
   // From the readout, or where there is none from the current point.

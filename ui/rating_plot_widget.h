@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "plot/rating_plot.h"
+#include "drawing/rating_plot.h"
 
 namespace ui {
 
@@ -18,10 +18,10 @@ class RatingPlotWidget : public QWidget {
   explicit RatingPlotWidget(QWidget* parent = nullptr);
 
   // A new plot keeps the readout at the depth it was at.
-  void SetPlot(plot::RatingPlot plot);
-  const plot::RatingPlot& plot() const { return plot_; }
+  void SetPlot(drawing::RatingPlot plot);
+  const drawing::RatingPlot& plot() const { return plot_; }
   // Where the axes fall in the widget as it is now.
-  plot::RatingFrame frame() const;
+  drawing::RatingFrame frame() const;
   int paints() const { return paints_; }
 
  signals:
@@ -37,7 +37,7 @@ class RatingPlotWidget : public QWidget {
  private:
   void ReadAt(std::optional<double> depth);
 
-  plot::RatingPlot plot_;
+  drawing::RatingPlot plot_;
   int paints_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/rating_table_model.h"
 
-#include "calc/detail_text.h"
+#include "hydraulics/detail_text.h"
 
 namespace ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/rating.h"
+#include "hydraulics/rating.h"
 
 namespace ui {
 

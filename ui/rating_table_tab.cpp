@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "calc/detail_text.h"
-#include "calc/strict_number.h"
+#include "hydraulics/detail_text.h"
+#include "text/strict_number.h"
 #include "ui/rating_table_model.h"
 #include "ui/save_dialog.h"
 #include "ui/table_clipboard.h"

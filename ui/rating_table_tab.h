@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "calc/flow_details.h"
-#include "calc/rating.h"
+#include "hydraulics/flow_details.h"
+#include "hydraulics/rating.h"
 
 class QLabel;
 class QLineEdit;

@@ -34,13 +34,13 @@ static QString NameOf(const QPrinter& printer) {
   return printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
 }
 
-bool ReportPrinter::Print(QWidget* parent, const plot::ReportDrawing& drawing) {
+bool ReportPrinter::Print(QWidget* parent, const drawing::ReportDrawing& drawing) {
   if (!steps_.has_printer()) {
     steps_.tell(parent, QString::fromUtf8(kNoPrinter));
     return false;
   }
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(plot::ReportPageSize(QLocale()));
+  printer.setPageSize(drawing::ReportPageSize(QLocale()));
   printer.setDocName(QStringLiteral("Manning report"));
   if (!steps_.choose(parent, printer)) return false;
   QPainter painter;
@@ -48,7 +48,7 @@ bool ReportPrinter::Print(QWidget* parent, const plot::ReportDrawing& drawing) {
     steps_.tell(parent, PrintFailure(NameOf(printer)));
     return false;
   }
-  plot::PaintReport(painter, printer, drawing);
+  drawing::PaintReport(painter, printer, drawing);
   painter.end();
   if (printer.printerState() == QPrinter::Error) {
     steps_.tell(parent, PrintFailure(NameOf(printer)));

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "plot/report_pdf.h"
+#include "drawing/report_pdf.h"
 
 class QPrinter;
 class QWidget;
@@ -28,7 +28,7 @@ class ReportPrinter {
   Steps& steps() { return steps_; }
 
   // Whether the report went to the printer.
-  bool Print(QWidget* parent, const plot::ReportDrawing& drawing);
+  bool Print(QWidget* parent, const drawing::ReportDrawing& drawing);
 
  private:
   Steps steps_;

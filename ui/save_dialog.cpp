@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "plot/atomic_save.h"
+#include "files/atomic_save.h"
 
 namespace ui {
 namespace {
@@ -82,7 +82,7 @@ std::optional<QString> FileSaver::Save(QWidget* parent, const SaveRequest& reque
     return {};
   }
   if (const std::optional<QString> fault =
-          plot::SaveAtomically(path, bytes(KindOf(path, request.kinds)))) {
+          files::SaveAtomically(path, bytes(KindOf(path, request.kinds)))) {
     dialogs_.tell(parent, *fault);
     return {};
   }

@@ -45,7 +45,7 @@ const FileKind& KindOf(const QString& path, const QList<FileKind>& kinds);
 // kinds' suffixes, as the file dialog adds it.
 QString WithSuffix(const QString& path, const QList<FileKind>& kinds);
 
-// Asks for a path, then writes the file through plot::SaveAtomically: never
+// Asks for a path, then writes the file through files::SaveAtomically: never
 // over a file without asking, nothing written on cancel, and a failure told
 // in plain words. Remembers the folder for the next save.
 class FileSaver {

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "calc/detail_text.h"
+#include "hydraulics/detail_text.h"
 
 namespace ui {
 
@@ -24,7 +24,7 @@ QString FeetText(const char* caption, const std::optional<double>& value) {
 }
 
 // What the plot shows, in words: "Water at 1 ft, normal depth 1 ft, ...".
-QString Described(const plot::SectionPlot& plot) {
+QString Described(const drawing::SectionPlot& plot) {
   if (!plot.reason.empty()) return QString::fromStdString(plot.reason);
   QStringList parts;
   for (const QString& part :
@@ -37,7 +37,7 @@ QString Described(const plot::SectionPlot& plot) {
 
 }  // namespace
 
-void SectionPlotWidget::SetPlot(plot::SectionPlot plot) {
+void SectionPlotWidget::SetPlot(drawing::SectionPlot plot) {
   plot_ = std::move(plot);
   const QString described = Described(plot_);
   if (accessibleDescription() != described) setAccessibleDescription(described);
@@ -48,8 +48,8 @@ void SectionPlotWidget::paintEvent(QPaintEvent* /*event*/) {
   ++paints_;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  plot::DrawSectionPlot(painter, QRectF(rect()), plot_, plot::PlotColors::FromPalette(palette()),
-                        font());
+  drawing::DrawSectionPlot(painter, QRectF(rect()), plot_,
+                           drawing::PlotColors::FromPalette(palette()), font());
 }
 
 }  // namespace ui

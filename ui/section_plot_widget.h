@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "plot/section_plot.h"
+#include "drawing/section_plot.h"
 
 namespace ui {
 
@@ -14,8 +14,8 @@ class SectionPlotWidget : public QWidget {
  public:
   explicit SectionPlotWidget(QWidget* parent = nullptr);
 
-  void SetPlot(plot::SectionPlot plot);
-  const plot::SectionPlot& plot() const { return plot_; }
+  void SetPlot(drawing::SectionPlot plot);
+  const drawing::SectionPlot& plot() const { return plot_; }
   // How often it has painted itself.
   int paints() const { return paints_; }
 
@@ -23,7 +23,7 @@ class SectionPlotWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  plot::SectionPlot plot_;
+  drawing::SectionPlot plot_;
   int paints_ = 0;
 };
 

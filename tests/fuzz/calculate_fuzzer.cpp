@@ -25,9 +25,9 @@
 #include "calc/calculate.h"
 #include "calc/calculations.h"
 #include "calc/depth_search.h"
-#include "calc/flow_details.h"
-#include "calc/manning_constants.h"
 #include "calc/sheet_details.h"
+#include "hydraulics/flow_details.h"
+#include "hydraulics/manning_constants.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
 
-  const calc::Calculation& calculation = calc::CalculationOf(mode);
+  const calc::CalculationFields& calculation = calc::FieldsOf(mode);
   const FieldRef depth = calc::txtDepth(shape);
   const FieldRef width = calc::txtWidth(shape);
   const std::string depth_before = sheet.Text(depth);

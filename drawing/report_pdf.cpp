@@ -1,0 +1,351 @@
+#include "drawing/report_pdf.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTimeZone>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <list>
+#include <utility>
+#include <vector>
+
+#include "drawing/plot_colors.h"
+
+// The report's pages are laid out in two passes: the blocks of text, tables
+// and plots are measured and placed on pages first, so that the footer can
+// say how many pages there are, then painted.
+namespace drawing {
+namespace {
+
+constexpr double kMarginMillimetres = 15;
+constexpr int kResolution = 300;  // dots per inch: fine enough for text, light to lay out
+
+constexpr char kFontFamily[] = "Liberation Sans";
+constexpr double kTitlePoints = 16;
+constexpr double kHeadingPoints = 12;
+constexpr double kBodyPoints = 9.5;
+constexpr double kPlotPoints = 8.5;
+constexpr double kFooterPoints = 8;
+
+// The share of the text area each plot takes: what the formulas leave of
+// the page, within these bounds, so that they share it where they fit.
+constexpr double kLeastPlotShare = 0.32;
+constexpr double kMostPlotShare = 0.45;
+
+// The table's columns as shares of the text area's width.
+constexpr double kCaptionShare = 0.42;
+constexpr double kValueShare = 0.44;
+
+// The resolution QFontMetricsF(font) measures at, which an image made now
+// also has.
+int ScreenDpi() {
+  static const int dpi = QImage(1, 1, QImage::Format_ARGB32).logicalDpiY();
+  return dpi;
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QFont FontOf(double points, bool bold = false) {
+  QFont font(QString::fromLatin1(kFontFamily));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// One piece of a page, placed whole: a block never breaks across pages.
+struct Block {
+  double height = 0;
+  std::function<void(QPainter&, double top)> paint;
+  bool new_page = false;        // starts a page of its own
+  bool keep_with_next = false;  // a heading stays with what follows it
+  // A table's header, painted again above a row that starts a page.
+  const Block* header = nullptr;
+  bool space = false;  // room between blocks, dropped at the top of a page
+};
+
+struct Placed {
+  const Block* block;
+  double top;
+};
+
+class Layout {
+ public:
+  Layout(QPagedPaintDevice& device, const ReportDrawing& drawing)
+      : device_(device), drawing_(drawing), width_(device.width()) {
+    const QFontMetricsF footer(FontOf(kFooterPoints), &device_);
+    footer_height_ = footer.height() * 2;
+    body_height_ = device.height() - footer_height_;
+    gap_ = QFontMetricsF(FontOf(kBodyPoints), &device_).height() * 0.6;
+  }
+
+  std::vector<std::vector<Placed>> Pages() {
+    Build();
+    return Place();
+  }
+
+  void PaintFooter(QPainter& painter, int page, int pages) const {
+    painter.setFont(FontOf(kFooterPoints));
+    painter.setPen(Qt::black);
+    const QRectF area(0, device_.height() - footer_height_ / 2, width_, footer_height_ / 2);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom,
+                     Text(drawing_.content.title + ", " + drawing_.content.date));
+    painter.drawText(area, Qt::AlignRight | Qt::AlignBottom,
+                     QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+  }
+
+ private:
+  // The flags that wrap a text in `width`: at words, or anywhere where a
+  // word alone is wider than the column.
+  int WrapFlags(const QFont& font, double width, const QString& text) const {
+    const QFontMetricsF metrics(font, &device_);
+    const QRectF words = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text);
+    return words.width() > width ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+  }
+
+  double TextHeight(const QFont& font, double width, const QString& text) const {
+    const QFontMetricsF metrics(font, &device_);
+    const int flags = WrapFlags(font, width, text);
+    return metrics.boundingRect(QRectF(0, 0, width, 1e9), flags, text).height();
+  }
+
+  void AddParagraph(const QString& text, const QFont& font, double space_after,
+                    bool keep_with_next = false) {
+    Block block;
+    block.height = TextHeight(font, width_, text) + space_after;
+    block.keep_with_next = keep_with_next;
+    const double width = width_;
+    const int flags = WrapFlags(font, width, text);
+    block.paint = [text, font, width, flags](QPainter& painter, double top) {
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(QRectF(0, top, width, 1e9), Qt::AlignLeft | Qt::AlignTop | flags, text);
+    };
+    blocks_.push_back(std::move(block));
+  }
+
+  void AddHeading(const std::string& heading, bool new_page) {
+    AddParagraph(Text(heading), FontOf(kHeadingPoints, true), gap_ / 2, true);
+    blocks_.back().new_page = new_page;
+  }
+
+  // A row of the three columns; the shading tells the rows apart across a
+  // wide page.
+  Block Row(const calc::TableRow& row, const QFont& font, bool shaded) const {
+    const double pad = gap_ / 3;
+    const double widths[] = {width_ * kCaptionShare, width_ * kValueShare,
+                             width_ * (1 - kCaptionShare - kValueShare)};
+    const QString cells[] = {Text(row.caption), Text(row.value), Text(row.unit)};
+    int flags[3];
+    double height = 0;
+    for (int i = 0; i < 3; ++i) {
+      flags[i] = WrapFlags(font, widths[i] - 2 * pad, cells[i]);
+      height = std::max(height, TextHeight(font, widths[i] - 2 * pad, cells[i]));
+    }
+    Block block;
+    block.height = height + 2 * pad;
+    block.paint = [=, total = width_](QPainter& painter, double top) {
+      if (shaded) painter.fillRect(QRectF(0, top, total, height + 2 * pad), QColor(238, 241, 245));
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      double left = 0;
+      for (int i = 0; i < 3; ++i) {
+        painter.drawText(QRectF(left + pad, top + pad, widths[i] - 2 * pad, height),
+                         Qt::AlignLeft | Qt::AlignTop | flags[i], cells[i]);
+        left += widths[i];
+      }
+    };
+    return block;
+  }
+
+  void AddTable(const std::vector<calc::TableRow>& rows) {
+    if (rows.empty()) return;
+    // The header lives in its own list so that rows may point at it.
+    headers_.push_back(Row({"Quantity", "Value", "Unit"}, FontOf(kBodyPoints, true), false));
+    const Block* header = &headers_.back();
+    blocks_.push_back(*header);
+    blocks_.back().keep_with_next = true;
+    bool shaded = true;
+    for (const calc::TableRow& row : rows) {
+      blocks_.push_back(Row(row, FontOf(kBodyPoints), shaded));
+      blocks_.back().header = header;
+      shaded = !shaded;
+    }
+    AddSpace(gap_);
+  }
+
+  void AddSpace(double height) {
+    Block block;
+    block.height = height;
+    block.space = true;
+    block.paint = [](QPainter&, double) {};
+    blocks_.push_back(std::move(block));
+  }
+
+  // The plots are laid out in the screen's units, as QFontMetricsF(font)
+  // measures: drawn on a page of finer resolution they are scaled up to
+  // their size, text and lines alike.
+  void AddPlot(std::function<void(QPainter&, const QRectF&)> draw, double height, bool new_page) {
+    Block block;
+    block.height = height;
+    block.new_page = new_page;
+    const double scale = static_cast<double>(device_.logicalDpiY()) / ScreenDpi();
+    const QSizeF size(width_ / scale, (block.height - gap_) / scale);
+    block.paint = [draw = std::move(draw), scale, size](QPainter& painter, double top) {
+      painter.save();
+      painter.translate(0, top);
+      painter.scale(scale, scale);
+      draw(painter, QRectF(QPointF(0, 0), size));
+      painter.restore();
+    };
+    blocks_.push_back(std::move(block));
+  }
+
+  void AddPart(const calc::ReportPart& part, bool new_page) {
+    AddHeading(part.heading, new_page);
+    for (const std::string& line : part.intro)
+      AddParagraph(Text(line), FontOf(kBodyPoints), gap_ / 2, true);
+    AddTable(part.rows);
+    for (const std::string& line : part.lines)
+      AddParagraph(Text(line), FontOf(kBodyPoints), gap_ / 2);
+    AddSpace(gap_);
+  }
+
+  void Build() {
+    const calc::ReportContent& content = drawing_.content;
+    AddParagraph(Text(content.title), FontOf(kTitlePoints, true), gap_ / 2);
+    AddParagraph(Text(content.date), FontOf(kBodyPoints), gap_ / 2);
+    AddParagraph(Text(content.shape + ": " + content.calculation), FontOf(kBodyPoints, true), gap_);
+    // Every part but the formulas on the first pages; the plots and the
+    // formulas after them.
+    const std::size_t formulas = content.parts.empty() ? 0 : content.parts.size() - 1;
+    for (std::size_t i = 0; i < formulas; ++i) AddPart(content.parts[i], false);
+
+    // The formulas are measured first, then placed after the plots.
+    const std::size_t plots_at = blocks_.size();
+    for (std::size_t i = formulas; i < content.parts.size(); ++i) AddPart(content.parts[i], false);
+    std::vector<Block> after(blocks_.begin() + static_cast<std::ptrdiff_t>(plots_at),
+                             blocks_.end());
+    blocks_.resize(plots_at);
+    double formulas_height = 0;
+    for (const Block& block : after) formulas_height += block.height;
+    const double plot_height =
+        std::clamp((body_height_ - formulas_height) / 2, body_height_ * kLeastPlotShare,
+                   body_height_ * kMostPlotShare);
+
+    const PlotColors colors = PlotColors::ForPaper();
+    const QFont font = FontOf(kPlotPoints);
+    const SectionPlot& section = drawing_.section;
+    AddPlot(
+        [&section, colors, font](QPainter& painter, const QRectF& area) {
+          DrawSectionPlot(painter, area, section, colors, font);
+        },
+        plot_height, true);
+    const RatingPlot& rating = drawing_.rating;
+    AddPlot(
+        [&rating, colors, font](QPainter& painter, const QRectF& area) {
+          DrawRatingPlot(painter, area, rating, colors, font);
+        },
+        plot_height, false);
+    for (Block& block : after) blocks_.push_back(std::move(block));
+  }
+
+  std::vector<std::vector<Placed>> Place() const {
+    std::vector<std::vector<Placed>> pages(1);
+    double top = 0;
+    for (std::size_t i = 0; i < blocks_.size(); ++i) {
+      const Block& block = blocks_[i];
+      if (block.space && (top == 0 || top + block.height > body_height_)) continue;
+      // A heading needs room for the first block after it too.
+      double needed = block.height;
+      for (std::size_t k = i; k + 1 < blocks_.size() && blocks_[k].keep_with_next; ++k)
+        needed += blocks_[k + 1].height;
+      const bool starts_page = top > 0 && (block.new_page || top + needed > body_height_);
+      if (starts_page) {
+        pages.emplace_back();
+        top = 0;
+        if (block.header != nullptr) {
+          pages.back().push_back({block.header, top});
+          top += block.header->height;
+        }
+      }
+      pages.back().push_back({&block, top});
+      top += block.height;
+    }
+    return pages;
+  }
+
+  QPagedPaintDevice& device_;
+  const ReportDrawing& drawing_;
+  double width_;
+  double footer_height_ = 0;
+  double body_height_ = 0;
+  double gap_ = 0;
+  std::vector<Block> blocks_;
+  std::list<Block> headers_;
+};
+
+}  // namespace
+
+std::string ReportDate() {
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+    bool ok = false;
+    const qint64 seconds = QByteArray(epoch).toLongLong(&ok);
+    if (ok) {
+      return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc())
+          .date()
+          .toString(Qt::ISODate)
+          .toStdString();
+    }
+  }
+  return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
+QPageSize ReportPageSize(const QLocale& locale) {
+  return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                           : QPageSize::A4);
+}
+
+ReportDrawing ReportDrawingOf(calc::ReportContent content, const calc::FlowCase& flow_case,
+                              const calc::FlowDetails& details, double band_share) {
+  return {std::move(content), SectionPlotOf(flow_case, details),
+          RatingPlotOf(flow_case, details, band_share)};
+}
+
+void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportDrawing& drawing) {
+  Layout layout(device, drawing);
+  const std::vector<std::vector<Placed>> pages = layout.Pages();
+  const int count = static_cast<int>(pages.size());
+  for (int page = 0; page < count; ++page) {
+    if (page > 0) device.newPage();
+    for (const Placed& placed : pages[page]) placed.block->paint(painter, placed.top);
+    layout.PaintFooter(painter, page + 1, count);
+  }
+}
+
+QByteArray ReportPdf(const ReportDrawing& drawing, const QPageSize& page_size) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(page_size);
+    writer.setPageMargins(
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter);
+    writer.setResolution(kResolution);
+    writer.setTitle(QString::fromStdString(drawing.content.title));
+    writer.setCreator(QStringLiteral("manning"));
+    QPainter painter(&writer);
+    PaintReport(painter, writer, drawing);
+  }
+  return bytes;
+}
+
+}  // namespace drawing

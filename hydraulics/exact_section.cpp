@@ -1,0 +1,71 @@
+#include "hydraulics/exact_section.h"
+
+#include <cmath>
+
+#include "hydraulics/irregular_section.h"
+#include "hydraulics/section_geometry.h"
+
+namespace calc {
+namespace {
+
+// The top width of the parabola at `depth`: sqrt(K y), taken as
+// |T| sqrt(y / y_p) so that the typed depth gives back the typed width
+// exactly. K is checked as the window fixes it, and the root's operand as a
+// trial checks it.
+double ParabolaTopWidth(const FlowCase& c, double depth) {
+  constexpr Checked fixing{StopReason::ParabolaConstant};
+  const double k = fixing.Div(fixing.Finite(c.width * c.width, Operand::Width), c.parabola_depth,
+                              Operand::Depth);
+  constexpr Checked trial{StopReason::ParabolaTrialWidth};
+  trial.Sqrt(depth * k, depth < 0 ? Operand::Depth : Operand::ParabolaK);
+  return std::fabs(c.width) * std::sqrt(std::fabs(depth / c.parabola_depth));
+}
+
+void IrregularExactSection(const FlowCase& c, double depth, Section<double>& out) {
+  SectionPoints<double> x{};
+  SectionPoints<double> y{};
+  for (int k = kFirstSurveyedPoint; k <= kLastSurveyedPoint; ++k) {
+    x[k] = c.point_x[k - kFirstSurveyedPoint];
+    y[k] = c.point_y[k - kFirstSurveyedPoint];
+  }
+  IrregularSection(KeepDouble{}, x, y, depth, out);
+}
+
+}  // namespace
+
+SectionProperties ExactSection(const FlowCase& c, double depth) {
+  constexpr KeepDouble policy;
+  Section<double> out;
+  switch (c.shape) {
+    case ChannelShape::Rectangular:
+      RectangularSection(policy, depth, c.width, out);
+      break;
+    case ChannelShape::Triangular:
+      TriangularSection(policy, depth, c.side_slope, out);
+      break;
+    case ChannelShape::Trapezoidal:
+      TrapezoidalSection(policy, depth, c.width, c.side_slope, out);
+      break;
+    case ChannelShape::Circular:
+      CircularSection(policy, DepthInPipe(depth, c.width), c.width, out);
+      break;
+    case ChannelShape::Parabolic:
+      ParabolicSection(policy, depth, ParabolaTopWidth(c, depth), out);
+      break;
+    case ChannelShape::Irregular:
+      IrregularExactSection(c, depth, out);
+      break;
+  }
+  return {out.area, out.wetted_perimeter, out.hydraulic_radius, out.top_width};
+}
+
+BankElevations IrregularBankElevations(const FlowCase& c) {
+  SectionPoints<double> y{};
+  for (int k = kFirstSurveyedPoint; k <= kLastSurveyedPoint; ++k) {
+    y[k] = c.point_y[k - kFirstSurveyedPoint];
+  }
+  const double lowest = y[LowestSurveyedPoint(y)];
+  return {y[kFirstSurveyedPoint] - lowest, y[kLastSurveyedPoint] - lowest};
+}
+
+}  // namespace calc

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hydraulics/channel_shape.h"
+#include "hydraulics/flow_case.h"
+
+// The flow details: every quantity an engineer checks after a calculation,
+// solved in double precision from what the calculation is given. They are a
+// pure function of a FlowCase; the details window, the command-line tool and
+// the tests all call ComputeFlowDetails.
+namespace calc {
+
+// One quantity of the details: its value, or why it has none, in words.
+struct Detail {
+  std::optional<double> value;
+  std::string reason;  // empty when there is a value
+
+  static Detail Of(double v) { return {v, {}}; }
+  static Detail Missing(std::string why) { return {std::nullopt, std::move(why)}; }
+};
+
+// The band of Froude numbers about 1 in which the surface is unstable: a
+// flow in it is near critical.
+inline constexpr double kNearCriticalLow = 0.86;
+inline constexpr double kNearCriticalHigh = 1.13;
+
+// A window depth farther than this from the exact one (ft) is said to differ.
+inline constexpr double kComparisonTolerance = 0.002;
+
+// The comparison's words while the Given fields differ from those of the
+// last Calculate.
+inline constexpr std::string_view kCalculateToCompare = "Calculate to compare";
+
+enum class Regime { Subcritical, Supercritical };
+enum class SlopeClass { Mild, Critical, Steep, Horizontal, Adverse };
+
+// The pipe's own details.
+struct PipeDetails {
+  Detail full_flow_discharge;  // cu ft/s
+  Detail full_flow_velocity;   // ft/s
+  Detail depth_ratio;          // y / D; 1 when the pipe flows full
+  Detail flow_ratio;           // Q / Q_full
+  Detail greatest_discharge;   // cu ft/s
+  Detail greatest_discharge_depth;
+  Detail greatest_velocity;  // ft/s
+  Detail greatest_velocity_depth;
+  // The other depth that carries the same discharge (or velocity) when it
+  // lies between the full-flow value and the greatest; the depth reported is
+  // the lower one.
+  Detail second_depth;
+  bool flows_full = false;  // at or above the crown: pressure flow, no free surface
+};
+
+// The window's depth search set against the exact normal depth.
+struct SearchComparison {
+  std::optional<double> window_depth;  // ft, as the window shows it
+  std::optional<double> exact_depth;   // ft
+  std::optional<double> difference;    // window - exact, ft
+  // The sized pipe of modes 1 and 2: the window's diameter and the exact one.
+  std::optional<double> window_diameter;  // ft
+  std::optional<double> exact_diameter;   // ft
+  // Plain words: the difference, a warning with both depths when they differ
+  // by more than 0.002 ft, the window's stop message, or "Calculate to compare".
+  std::string words;
+};
+
+struct FlowDetails {
+  // The section at the depth of the details.
+  Detail depth;  // ft
+  Detail area;   // ft^2
+  Detail wetted_perimeter;
+  Detail hydraulic_radius;
+  Detail top_width;
+  Detail hydraulic_depth;  // A / T
+  // The flow.
+  Detail velocity;       // ft/s
+  Detail discharge;      // cu ft/s
+  Detail slope_percent;  // given, or solved in modes 3 and 4
+  Detail manning_n;      // given, or solved in modes 5 and 6
+  Detail velocity_head;  // V^2 / 2g, ft
+  Detail specific_energy;
+  Detail froude_number;  // V / sqrt(g D)
+  std::optional<Regime> regime;
+  std::optional<bool> near_critical;
+  std::string regime_reason;  // why there is no regime (or near-critical flag)
+  // The critical state for the discharge.
+  Detail critical_depth;
+  Detail critical_velocity;
+  Detail critical_slope_percent;
+  Detail normal_depth;
+  std::optional<SlopeClass> slope_class;
+  std::string slope_class_reason;  // why there is no slope class
+  Detail shear_average;            // gamma R S, lb/ft^2
+  Detail shear_maximum;  // gamma y S: the bed maximum of a wide channel, an upper bound otherwise
+  Detail conveyance;     // (1.49 / n) A R^(2/3), cu ft/s
+  // The diameter the details use: the one given, or the pipe sized in modes
+  // 1 and 2. Circular sections only: for the others neither value nor reason.
+  Detail diameter;
+  std::optional<PipeDetails> pipe;  // circular sections only
+  // Given a window search: in modes 1 and 2, or in any mode that stopped.
+  std::optional<SearchComparison> comparison;
+  // Every reason and remark in plain words, each once: the assumed walls
+  // above a bank, other roots, two pipe depths, an unreliable critical depth,
+  // and the tolerance of a solve where it is not on the depth. That a pipe
+  // has no second depth is no note.
+  std::vector<std::string> notes;
+};
+
+// What the window's last Calculate found, for the comparison.
+struct WindowSearch {
+  bool ok = true;
+  std::string stop_message;  // when it stopped
+  float depth = 0;           // the depth it shows (modes 1 and 2)
+  float diameter = 0;        // the pipe it sized (circular, modes 1 and 2)
+  float last_step = 0;       // the step of the march that found the depth
+};
+
+// The details of one case. Never throws: anything that cannot be computed is
+// a Detail with a reason.
+FlowDetails ComputeFlowDetails(const FlowCase& flow_case,
+                               const std::optional<WindowSearch>& window = std::nullopt);
+
+// One line of the details as every output shows it: the one table of keys,
+// captions and units.
+struct DetailLine {
+  std::string_view key;      // "froude_number": the JSON key and CSV column
+  std::string_view caption;  // "Froude number"
+  std::string_view unit;  // "ft", "ft²", "ft/s", "cu ft/s", "%", "lb/ft²"; empty for a pure number
+  std::optional<double> number;
+  std::optional<std::string> text;  // a word value: regime, slope class, "true"/"false"
+  std::string reason;               // when neither number nor text is there
+  // False for a line of another shape (the pipe's lines of an open channel);
+  // every output still has the key, empty or null.
+  bool applies = true;
+};
+// Every line, always the same keys in the same order, whatever the shape:
+// depth, area, wetted_perimeter, hydraulic_radius, top_width,
+// hydraulic_depth, velocity, discharge, slope, n, froude_number, regime,
+// near_critical, velocity_head, specific_energy, critical_depth,
+// critical_velocity, critical_slope, normal_depth, slope_class,
+// shear_stress_average, shear_stress_maximum, conveyance, diameter, then the
+// pipe's full_flow_discharge, full_flow_velocity, depth_ratio, flow_ratio,
+// greatest_discharge, greatest_discharge_depth, greatest_velocity,
+// greatest_velocity_depth and second_depth. The notes are FlowDetails::notes.
+std::vector<DetailLine> DetailLines(const FlowDetails& details);
+
+}  // namespace calc

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/calculator_sheet.h"
+#include "hydraulics/detail_text.h"
+#include "hydraulics/flow_details.h"
+
+// The flow details as a table of caption, value and unit, the form the
+// clipboard carries them in.
+namespace calc {
+
+struct TableRow {
+  std::string caption;
+  std::string value;  // a number, a word, or the reason there is none
+  std::string unit;
+};
+
+struct CurrentResults;  // calc/report_content.h
+
+// Every line of the details that applies to the shape, numbers in the style
+// and the reason where there is none (then without a unit), and the
+// comparison with the window's search where there is one.
+std::vector<TableRow> DetailRows(const FlowDetails& details, NumberStyle style);
+
+// The inputs as read, the window's results ("Velocity (window)") and where
+// its Calculate stopped, then the detail rows, the notes and how each input
+// was read. Numbers are written to round trip. Where there is no answer the
+// values are the reasons.
+std::vector<TableRow> DetailsTable(const CalculatorSheet& sheet, const CurrentResults& results,
+                                   const FlowDetails& details);
+
+// One "caption<TAB>value<TAB>unit" line a row, each ending in a line feed:
+// pasted into a spreadsheet, every part lands in a cell of its own. Tabs and
+// line breaks inside a part become blanks.
+std::string TabSeparated(const std::vector<TableRow>& rows);
+
+// RFC 4180: a header row "Quantity,Value,Unit", then a record a row, every
+// record ending in CRLF; a field holding a comma, a quote or a line break is
+// quoted, its quotes doubled.
+std::string CommaSeparated(const std::vector<TableRow>& rows);
+
+}  // namespace calc
