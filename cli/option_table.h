@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "cli/case_options.h"
@@ -64,6 +65,20 @@ constexpr bool NamesCaseOptions() {
   return true;
 }
 static_assert(NamesCaseOptions());
+
+// Each run option's row is at its place in RunOption.
+constexpr bool RunRowsInOrder() {
+  constexpr std::pair<RunOption, std::string_view> kNames[] = {
+      {RunOption::Format, "format"}, {RunOption::Json, "json"},     {RunOption::Digits, "digits"},
+      {RunOption::Output, "output"}, {RunOption::Rating, "rating"}, {RunOption::Report, "report"},
+      {RunOption::Csv, "csv"},
+  };
+  for (const auto& [option, name] : kNames) {
+    if (kRunOptionRows[static_cast<std::size_t>(option)].name != name) return false;
+  }
+  return std::size(kNames) == kRunOptionCount;
+}
+static_assert(RunRowsInOrder());
 
 // --shape's value lists every shape of the catalogue, in its order.
 constexpr bool ListsEveryShape(std::string_view list) {
