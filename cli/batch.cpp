@@ -87,7 +87,7 @@ std::variant<Batch, BatchError> ReadBatch(std::string_view text) {
   return batch;
 }
 
-int WriteBatch(const Batch& batch, Format format, OutputSink& out) {
+int WriteBatch(const Batch& batch, Format format, int digits, OutputSink& out) {
   int status = 0;
   if (format == Format::Csv) out.Write(CsvHeader());
   if (format == Format::Json) out.Write("[");
@@ -106,7 +106,7 @@ int WriteBatch(const Batch& batch, Format format, OutputSink& out) {
       case Format::Text:
         out.Write(first ? "" : "\n");
         out.Write("Row " + std::to_string(row.number) + "\n");
-        out.Write(TextReport(report));
+        out.Write(TextReport(report, digits));
         break;
     }
     first = false;

@@ -29,10 +29,11 @@ struct Batch {
 // CSV or no UTF-8, naming the row and column.
 std::variant<Batch, BatchError> ReadBatch(std::string_view text);
 
-// Writes the report of every case to `out`, in the order of the rows. A row
-// that cannot be read or solved gets its reason in its notes and the others
-// go on. Returns the exit status: 0 when every row is solved, 1 when any is
-// not. Throws what `out` throws.
-int WriteBatch(const Batch& batch, Format format, OutputSink& out);
+// Writes the report of every case to `out`, in the order of the rows, the
+// numbers of text to `digits` significant digits. A row that cannot be read
+// or solved gets its reason in its notes and the others go on. Returns the
+// exit status: 0 when every row is solved, 1 when any is not. Throws what
+// `out` throws.
+int WriteBatch(const Batch& batch, Format format, int digits, OutputSink& out);
 
 }  // namespace manning_flow

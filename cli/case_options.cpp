@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/user_text.h"
+#include "hydraulics/shape_catalogue.h"
 #include "text/strict_number.h"
 
 namespace manning_flow {
@@ -18,18 +19,15 @@ using calc::ChannelShape;
 
 constexpr std::size_t kPointCount = 7;
 
-struct NamedShape {
-  std::string_view name;
-  ChannelShape shape;
-};
-constexpr std::array<NamedShape, 6> kShapeNames = {{
-    {"rectangular", ChannelShape::Rectangular},
-    {"triangular", ChannelShape::Triangular},
-    {"trapezoidal", ChannelShape::Trapezoidal},
-    {"circular", ChannelShape::Circular},
-    {"parabolic", ChannelShape::Parabolic},
-    {"irregular", ChannelShape::Irregular},
-}};
+// "rectangular, triangular, ... or irregular": every name --shape takes.
+std::string ShapeList() {
+  std::string list;
+  for (std::size_t i = 0; i < std::size(calc::kAllShapes); ++i) {
+    if (i > 0) list += i + 1 == std::size(calc::kAllShapes) ? " or " : ", ";
+    list += calc::kAllShapes[i].name;
+  }
+  return list;
+}
 
 // The dimensions each shape takes. --top-width-depth is left out: it may be
 // omitted when --depth is given, and is checked on its own.
@@ -133,12 +131,11 @@ class CaseReader {
   ChannelShape ReadShape() const {
     if (!Given(CaseOption::Shape)) throw CaseError{Name(CaseOption::Shape) + " is missing"};
     const std::string& text = *texts_[Index(CaseOption::Shape)];
-    for (const NamedShape& shape : kShapeNames) {
-      if (text == shape.name) return shape.shape;
+    for (const calc::ShapeFacts& facts : calc::kAllShapes) {
+      if (text == facts.name) return facts.shape;
     }
     throw CaseError{Name(CaseOption::Shape) + ": " + QuoteUserText(text) +
-                    " is no shape; it is one of rectangular, triangular, trapezoidal, "
-                    "circular, parabolic or irregular"};
+                    " is no shape; it is one of " + ShapeList()};
   }
 
   // The one unknown among depth, slope, n and flow decides the calculation.
@@ -266,7 +263,9 @@ class CaseReader {
     return spelling_ == OptionSpelling::CommandLine ? "--" + name : name;
   }
 
-  static std::string ShapeWord(ChannelShape shape) { return std::string(ShapeName(shape)); }
+  static std::string ShapeWord(ChannelShape shape) {
+    return std::string(calc::FactsOf(shape).name);
+  }
 
   const CaseTexts& texts_;
   OptionSpelling spelling_;
@@ -280,13 +279,6 @@ std::optional<CaseOption> CaseOptionNamed(std::string_view name) {
     if (kCaseOptionNames[i] == name) return static_cast<CaseOption>(i);
   }
   return std::nullopt;
-}
-
-std::string_view ShapeName(ChannelShape shape) {
-  for (const NamedShape& name : kShapeNames) {
-    if (name.shape == shape) return name.name;
-  }
-  return {};
 }
 
 std::string NumberFaultWords(NumberFault fault) {

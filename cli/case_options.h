@@ -38,9 +38,6 @@ inline constexpr std::array<std::string_view, kCaseOptionCount> kCaseOptionNames
 
 std::optional<CaseOption> CaseOptionNamed(std::string_view name);
 
-// The shape's name as --shape takes it: "trapezoidal".
-std::string_view ShapeName(calc::ChannelShape shape);
-
 // Why a text is no number, as a message says it after the text:
 // "is not a plain number such as 2, 0.5 or 1.5e-3".
 std::string NumberFaultWords(calc::NumberFault fault);

@@ -31,6 +31,12 @@ bool HasValue(const calc::DetailLine& line) {
   return (line.number && std::isfinite(*line.number)) || line.text;
 }
 
+// A line whose missing value is the ordinary outcome, not a fault: most
+// discharges fill a pipe to one depth only. Its reason is no news to the
+// reader and never becomes a note; a note of the details that it points to
+// stays one.
+bool MissingIsOrdinary(const calc::DetailLine& line) { return line.key == "second_depth"; }
+
 void AddOnce(std::vector<std::string>& notes, std::string note) {
   if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(std::move(note));
 }
@@ -55,7 +61,9 @@ CaseReport ReportCase(const calc::FlowCase& flow_case, const calc::FlowDetails& 
   // The reason of every value that has none, each once: most are among the
   // details' notes already.
   for (const calc::DetailLine& line : report.lines) {
-    if (line.applies && !HasValue(line) && !line.reason.empty()) AddOnce(report.notes, line.reason);
+    if (line.applies && !HasValue(line) && !line.reason.empty() && !MissingIsOrdinary(line)) {
+      AddOnce(report.notes, line.reason);
+    }
   }
 
   const std::string_view unknown = UnknownKey(flow_case.mode);

@@ -12,7 +12,8 @@ namespace manning_flow {
 struct CaseReport {
   std::vector<calc::DetailLine> lines;
   // The details' notes, then the reason of every value that has none that
-  // they do not already give.
+  // they do not already give, but for a second depth of the same flow: a
+  // pipe that has none is the rule, not news.
   std::vector<std::string> notes;
   // True when the unknown of the case has a value. A case that is solved may
   // still have notes: remarks such as another depth, or values that do not

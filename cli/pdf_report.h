@@ -9,14 +9,22 @@
 // toolkit: the tool built without the window has a version that refuses.
 namespace manning_flow {
 
+// What --report asks for: the file, and the digits given to the text output,
+// if any. The report keeps its own way of writing numbers for now, so the
+// digits are carried to it but not used by it.
+struct PdfReportRequest {
+  std::string path;
+  std::optional<int> digits;
+};
+
 // Whether this build draws reports at all.
 bool CanWritePdfReports();
 
-// Writes the report of `flow_case` with its `details` to `path`, whole or not
-// at all. Gives nothing when the file is written, otherwise why not in plain
-// words naming the file.
+// Writes the report of `flow_case` with its `details` to the request's file,
+// whole or not at all. Gives nothing when the file is written, otherwise why
+// not in plain words naming the file.
 std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
                                           const calc::FlowDetails& details,
-                                          const std::string& path);
+                                          const PdfReportRequest& request);
 
 }  // namespace manning_flow

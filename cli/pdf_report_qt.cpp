@@ -45,7 +45,8 @@ bool CanWritePdfReports() { return true; }
 
 std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
                                           const calc::FlowDetails& details,
-                                          const std::string& path) {
+                                          const PdfReportRequest& request) {
+  const std::string& path = request.path;
   // A file name is kept as the bytes it was given; only UTF-8 turns into a
   // QString and back unchanged.
   if (FindInvalidUtf8(path) != std::string::npos) {

@@ -8,7 +8,7 @@ bool CanWritePdfReports() { return false; }
 
 std::optional<std::string> WritePdfReport(const calc::FlowCase& /*flow_case*/,
                                           const calc::FlowDetails& /*details*/,
-                                          const std::string& /*path*/) {
+                                          const PdfReportRequest& /*request*/) {
   return "this manning-flow was built without reports";
 }
 

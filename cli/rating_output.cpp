@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "cli/case_options.h"
+#include "cli/number_digits.h"
 #include "cli/report_formats.h"
 #include "cli/user_text.h"
+#include "hydraulics/shape_catalogue.h"
 #include "text/strict_number.h"
 
 namespace manning_flow {
@@ -36,7 +37,7 @@ std::string JsonMember(std::string_view key, const std::string& value) {
 // The dimensions of the section as the rating uses them, the diameter of a
 // sized pipe included.
 std::string SectionMembers(const calc::FlowCase& section) {
-  std::string out = JsonMember("shape", JsonString(ShapeName(section.shape)));
+  std::string out = JsonMember("shape", JsonString(calc::FactsOf(section.shape).name));
   switch (section.shape) {
     case ChannelShape::Rectangular:
       out += JsonMember("width", WriteNumber(section.width));
@@ -72,18 +73,24 @@ std::string SectionMembers(const calc::FlowCase& section) {
 }  // namespace
 
 std::string RatingTextTable(const calc::RatingBasis& basis,
-                            const std::vector<calc::RatingRow>& rows) {
+                            const std::vector<calc::RatingRow>& rows, int digits) {
   const std::span<const calc::RatingColumn> columns = calc::RatingColumns();
   std::vector<std::vector<std::string>> cells;
   cells.reserve(rows.size());
   bool marked = false;
   for (const calc::RatingRow& row : rows) {
-    cells.push_back(calc::RatingCells(basis, row, calc::NumberStyle::Shown));
+    cells.push_back(calc::RatingCells(basis, row, calc::NumberStyle::RoundTrip));
     cells.back().resize(columns.size());
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (IsMark(columns[c]) && !cells.back()[c].empty()) {
-        cells.back()[c] = kMarkReference;
-        marked = true;
+      std::string& cell = cells.back()[c];
+      if (IsMark(columns[c])) {
+        if (!cell.empty()) {
+          cell = kMarkReference;
+          marked = true;
+        }
+      } else if (const std::optional<double> value = calc::ParseStrictNumber(cell).value) {
+        // The round-trip text reads back as the row's very number.
+        cell = DigitsText(*value, digits);
       }
     }
   }

@@ -9,10 +9,10 @@
 namespace manning_flow {
 
 // An aligned table: a line of captions, a line of units, then a row a depth,
-// the numbers as the details window shows them. A row above the crown or the
+// the numbers to `digits` significant digits. A row above the crown or the
 // bank ends in "[1]", and a note after the table says what that marks.
 std::string RatingTextTable(const calc::RatingBasis& basis,
-                            const std::vector<calc::RatingRow>& rows);
+                            const std::vector<calc::RatingRow>& rows, int digits);
 
 // One JSON object: the section, slope, n and range the table is of, then
 // "rating", an array of one object a row with every column's key, a number

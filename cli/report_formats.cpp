@@ -21,11 +21,17 @@ std::string ValueText(const calc::DetailLine& line) {
   return {};
 }
 
+// The same for a reader, its number rounded.
+std::string ShownValueText(const calc::DetailLine& line, int digits) {
+  if (line.number) return DigitsText(*line.number, digits);
+  return ValueText(line);
+}
+
 bool IsTruthWord(const std::string& text) { return text == "true" || text == "false"; }
 
 }  // namespace
 
-std::string TextReport(const CaseReport& report) {
+std::string TextReport(const CaseReport& report, int digits) {
   // The values line up after the captions, but a long caption does not push
   // every value to the far right: it is followed by two blanks.
   constexpr std::size_t kLongestAligned = 24;
@@ -39,7 +45,7 @@ std::string TextReport(const CaseReport& report) {
     if (!line.applies) continue;
     out += line.caption;
     out.append(caption_width + 2 - std::min(caption_width, ShownWidth(line.caption)), ' ');
-    const std::string value = ValueText(line);
+    const std::string value = ShownValueText(line, digits);
     if (!value.empty()) {
       out += value;
       if (!line.unit.empty()) {

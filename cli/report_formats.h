@@ -4,17 +4,19 @@
 #include <string_view>
 
 #include "cli/case_report.h"
+#include "cli/number_digits.h"
 
-// The three ways a report is written. Numbers are the shortest texts that
-// read back exactly; nothing depends on the locale.
+// The three ways a report is written. Numbers of JSON and CSV are the
+// shortest texts that read back exactly, those of text have the digits asked
+// for; nothing depends on the locale.
 namespace manning_flow {
 
 enum class Format { Text, Json, Csv };
 
-// "caption  value unit" lines of the values that apply, then the notes,
-// numbered; a value that does not exist reads "none [k]", k the number of its
-// reason among the notes.
-std::string TextReport(const CaseReport& report);
+// "caption  value unit" lines of the values that apply, numbers to `digits`
+// significant digits, then the notes, numbered; a value that does not exist
+// reads "none [k]", k the number of its reason among the notes.
+std::string TextReport(const CaseReport& report, int digits = kDefaultDigits);
 
 // One JSON object, a key a line: every key, null where there is no value (the
 // pipe's keys of an open channel too), then "notes", an array of texts. Its

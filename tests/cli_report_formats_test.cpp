@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "cli/case_report.h"
+#include "cli/number_digits.h"
 #include "cli/report_formats.h"
 
 namespace {
@@ -71,6 +74,34 @@ TEST(ReportFormats, UnreadCaseHasEveryKeyEmpty) {
   EXPECT_EQ(row,
             std::string(unread.lines.size(), ',') + "\"row 2: width must be above 0, not 0\"\r\n");
   EXPECT_EQ(manning_flow::TextReport(unread), "Notes\n  [1] row 2: width must be above 0, not 0\n");
+}
+
+// The digits of text: the last bits of a double are rounded away, a negative
+// zero is no "-0", and magnitudes beyond the digits take an exponent.
+TEST(ReportFormats, TextNumbersHaveTheDigitsAskedFor) {
+  struct Case {
+    double value;
+    int digits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {9999.999999999998, 6, "10000"},
+      {0.9379999999999998, 6, "0.938"},
+      {-0.0, 6, "0"},
+      {1234567.0, 6, "1.23457e+06"},
+      {123456.0, 6, "123456"},
+      {0.000123456789, 6, "0.000123457"},
+      {0.0000123456789, 6, "1.23457e-05"},
+      {-2.5e-7, 3, "-2.5e-07"},
+      {0.1 + 0.2, 17, "0.30000000000000004"},
+      {0.1 + 0.2, 16, "0.3"},
+      {7.0, 1, "7"},
+      {std::numeric_limits<double>::infinity(), 6, "inf"},
+      {std::nan(""), 6, "nan"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(manning_flow::DigitsText(c.value, c.digits), c.text) << c.value << " to " << c.digits;
+  }
 }
 
 }  // namespace

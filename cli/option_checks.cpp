@@ -1,0 +1,141 @@
+#include "cli/option_checks.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "cli/number_digits.h"
+#include "cli/pdf_report.h"
+#include "cli/rating_range.h"
+#include "cli/usage_error.h"
+#include "cli/user_text.h"
+
+namespace manning_flow {
+namespace {
+
+namespace fs = std::filesystem;
+
+Format ReadFormat(const GivenOptions& given) {
+  const bool json = given.Given(RunOption::Json);
+  if (given.Given(RunOption::Format)) {
+    const std::string& text = given.Text(RunOption::Format);
+    std::optional<Format> format;
+    if (text == "text") format = Format::Text;
+    if (text == "json") format = Format::Json;
+    if (text == "csv") format = Format::Csv;
+    if (!format) {
+      throw UsageError{"--format: " + QuoteUserText(text) +
+                       " is no format; it is text, json or csv"};
+    }
+    if (json && format != Format::Json) {
+      throw UsageError{"--json and --format " + text + " ask for different formats"};
+    }
+    return *format;
+  }
+  if (json) return Format::Json;
+  // A batch is a table: CSV unless asked otherwise.
+  return given.Given(RunOption::Csv) ? Format::Csv : Format::Text;
+}
+
+std::optional<int> ReadGivenDigits(const GivenOptions& given) {
+  if (!given.Given(RunOption::Digits)) return std::nullopt;
+  const std::string& text = given.Text(RunOption::Digits);
+  const std::optional<int> digits = ReadDigits(text);
+  if (!digits) {
+    throw UsageError{"--digits: " + QuoteUserText(text) + " is not a whole number from " +
+                     std::to_string(kFewestDigits) + " to " + std::to_string(kMostDigits)};
+  }
+  return digits;
+}
+
+// Refuses an output that would lose what it is asked to write, or the input
+// it is read from: in a folder that does not exist, a folder itself, or the
+// very file of the batch (compared by device and inode, so a link or another
+// spelling of the path is caught too).
+void CheckOutput(const std::string& output, const std::optional<std::string>& input) {
+  if (output.empty()) throw UsageError{"--output: the file name is empty"};
+  std::error_code error;
+  const fs::path path(output);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, error)) {
+    throw UsageError{"--output: the folder " + QuoteUserText(folder.string()) + " does not exist"};
+  }
+  if (fs::is_directory(path, error)) {
+    throw UsageError{"--output: " + QuoteUserText(output) + " is a folder"};
+  }
+  if (!input || !fs::exists(path, error)) return;
+  bool same = false;
+  if (*input == "-") {
+    struct stat in_stat {};
+    struct stat out_stat {};
+    same = ::fstat(STDIN_FILENO, &in_stat) == 0 && ::stat(output.c_str(), &out_stat) == 0 &&
+           in_stat.st_dev == out_stat.st_dev && in_stat.st_ino == out_stat.st_ino;
+  } else {
+    same = fs::equivalent(*input, path, error);
+  }
+  if (same) throw UsageError{"--output: " + QuoteUserText(output) + " is the input file"};
+}
+
+// Refuses a report that could not be written, or that the output would
+// overwrite, before anything is computed.
+void CheckReport(const std::string& path, const std::optional<std::string>& output) {
+  if (path.empty()) throw UsageError{"--report: the file name is empty"};
+  if (!CanWritePdfReports()) throw UsageError{"this manning-flow was built without reports"};
+  if (!output || *output == "-") return;
+  std::error_code report_error;
+  std::error_code output_error;
+  // weakly_canonical leaves a relative path that does not exist relative.
+  const fs::path report = fs::weakly_canonical(fs::absolute(path), report_error);
+  const fs::path written = fs::weakly_canonical(fs::absolute(*output), output_error);
+  if (!report_error && !output_error && report == written) {
+    throw UsageError{"--report and --output name the same file, " + QuoteUserText(path)};
+  }
+}
+
+std::optional<std::string> TextIfGiven(const GivenOptions& given, RunOption option) {
+  return given.Given(option) ? std::optional(given.Text(option)) : std::nullopt;
+}
+
+}  // namespace
+
+RunRequest CheckOptions(const GivenOptions& given) {
+  RunRequest request;
+  request.batch = TextIfGiven(given, RunOption::Csv);
+  if (request.batch && given.Given(RunOption::Rating)) {
+    throw UsageError{"--rating takes a single case; it cannot be used with --csv"};
+  }
+  if (request.batch && given.Given(RunOption::Report)) {
+    throw UsageError{"--report takes a single case; it cannot be used with --csv"};
+  }
+  request.format = ReadFormat(given);
+  request.digits_given = ReadGivenDigits(given);
+  request.digits = request.digits_given.value_or(kDefaultDigits);
+  request.output = TextIfGiven(given, RunOption::Output);
+  if (request.output) CheckOutput(*request.output, request.batch);
+
+  if (request.batch) {
+    for (std::size_t i = 0; i < kCaseOptionCount; ++i) {
+      if (given.cases[i]) {
+        throw UsageError{"--" + std::string(kCaseOptionNames[i]) +
+                         " cannot be given with --csv: the file's columns give the cases"};
+      }
+    }
+    return request;
+  }
+
+  if (given.Given(RunOption::Rating)) {
+    auto read = ReadRatingRange(given.Text(RunOption::Rating));
+    if (auto* error = std::get_if<RatingRangeError>(&read)) {
+      throw UsageError{"--rating: " + error->message};
+    }
+    request.rating = std::get<calc::RatingRange>(read);
+  }
+  request.report = TextIfGiven(given, RunOption::Report);
+  if (request.report) CheckReport(*request.report, request.output);
+  request.case_texts = given.cases;
+  return request;
+}
+
+}  // namespace manning_flow
