@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -101,8 +102,9 @@ std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
 
   Pipe input;
   Pipe answer;
-  if (!input.ok() || !answer.ok())
+  if (!input.ok() || !answer.ok()) {
     return std::string("no pipe to the report program: ") + std::strerror(errno);
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input.read_end(), STDIN_FILENO);
@@ -110,8 +112,18 @@ std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
   std::string name = kReportProgramName;
   std::string target = path;
   char* argv[] = {name.data(), target.data(), nullptr};
+  // manning-flow ignores SIGPIPE; the report program starts as any program
+  // does.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     return "cannot run the report program " + program + ": " + std::strerror(spawned);
