@@ -79,8 +79,7 @@ std::string ScratchFile(const std::string& name) {
 }
 
 // The whole run of the program on a 10,000-row batch, from its start to its
-// exit: reading the file, solving every row, writing the CSV. The tool links
-// Qt GUI for its reports; this shows what loading it costs a run without one.
+// exit: reading the file, solving every row, writing the CSV.
 void BM_BatchOf10000Rows(benchmark::State& state) {
   const std::string input = BatchFile();
   RunProgram(state, {"--csv", input, "--output", "/dev/null"});
@@ -99,8 +98,9 @@ void BM_RatingOf1001RowsAsCsv(benchmark::State& state) {
 }
 BENCHMARK(BM_RatingOf1001RowsAsCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The report of one case: starting Qt GUI on the offscreen platform, laying
-// out and drawing its pages and plots, and saving the PDF. Target: under 1 s.
+// The report of one case: starting the report program and Qt GUI on the
+// offscreen platform, laying out and drawing its pages and plots, and saving
+// the PDF. Target: under 1 s.
 void BM_ReportAsPdf(benchmark::State& state) {
   const std::string report = ScratchFile("report.pdf");
   RunProgram(state,

@@ -77,5 +77,17 @@ grep -qF 'manning-flow: --report and --output name the same file, "same.pdf"' er
   fail "--report and --output of one file say: $(cat errors.txt)"
 [ -e same.pdf ] && fail "--report and --output of one file leave a file"
 
+# A tool copied away from its report program says what is missing, and
+# where it looked, with status 2 and no output.
+mkdir lonely
+cp "$program" lonely/manning-flow
+lonely/manning-flow "${trapezoid[@]}" --report lonely.pdf >out.txt 2>errors.txt
+status=$?
+[ "$status" -eq 2 ] || fail "--report without its program exits $status, not 2"
+grep -qF "manning-flow: --report: the report program manning-flow-report is missing (looked for $(pwd -P)/lonely/manning-flow-report and " \
+  errors.txt || fail "--report without its program says: $(cat errors.txt)"
+[ -s out.txt ] && fail "--report without its program still writes the output"
+[ -e lonely.pdf ] && fail "--report without its program leaves a file"
+
 if [ "$failures" -gt 0 ]; then exit 1; fi
 echo "PASS: --report writes the report without a display and refuses what it cannot write"

@@ -21,6 +21,7 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
   bin/manning
   bin/manning-flow
+  libexec/manning-flow-report
   share/man/man1/manning-flow.1.gz
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
@@ -36,15 +37,29 @@ diff <(printf '%s\n' "${expected[@]}" | sort) \
   fail "the installed files differ from the expected ones (< expected, > installed)"
 [ -x "$prefix/bin/manning" ] || fail "bin/manning is not executable"
 [ -x "$prefix/bin/manning-flow" ] || fail "bin/manning-flow is not executable"
+[ -x "$prefix/libexec/manning-flow-report" ] || fail "libexec/manning-flow-report is not executable"
 
-# The command-line tool runs from where it is installed, links no widgets
-# (its reports are drawn on Qt GUI alone), and its manual page reads as one.
+# The command-line tool runs from where it is installed and links no Qt at
+# all; its reports are drawn by the installed report program, on Qt GUI
+# alone; and its manual page reads as one.
 if [ -x "$prefix/bin/manning-flow" ]; then
   "$prefix/bin/manning-flow" --version | grep -q '^manning-flow ' ||
     fail "bin/manning-flow --version does not name it"
-  if readelf -d "$prefix/bin/manning-flow" | grep -q 'NEEDED.*libQt6Widgets'; then
-    fail "bin/manning-flow links Qt Widgets"
+  if readelf -d "$prefix/bin/manning-flow" | grep -q 'NEEDED.*libQt'; then
+    fail "bin/manning-flow links Qt"
   fi
+  report=$(mktemp -d)
+  if ! (unset DISPLAY WAYLAND_DISPLAY && "$prefix/bin/manning-flow" --shape circular \
+    --diameter 3 --slope 0.2 --n 0.013 --depth 1 --report "$report/pipe.pdf" >/dev/null); then
+    fail "the installed manning-flow --report fails"
+  elif [ "$(head -c 5 "$report/pipe.pdf")" != "%PDF-" ]; then
+    fail "the installed manning-flow --report writes no PDF"
+  fi
+  rm -rf "$report"
+fi
+if [ -x "$prefix/libexec/manning-flow-report" ] &&
+  readelf -d "$prefix/libexec/manning-flow-report" | grep -q 'NEEDED.*libQt6Widgets'; then
+  fail "libexec/manning-flow-report links Qt Widgets"
 fi
 man_page="$prefix/share/man/man1/manning-flow.1.gz"
 if [ -f "$man_page" ] && ! man --warnings -l "$man_page" 2>&1 >/dev/null | { ! grep .; }; then
@@ -71,8 +86,8 @@ if [ -f "$desktop" ]; then
   [ "$(sed -n 's/^Exec=//p' "$desktop")" = manning ] || fail "the desktop entry does not run manning"
 fi
 
-for program in manning manning-flow; do
-  if readelf -d "$prefix/bin/$program" | grep -E 'RPATH|RUNPATH'; then
+for program in bin/manning bin/manning-flow libexec/manning-flow-report; do
+  if readelf -d "$prefix/$program" | grep -E 'RPATH|RUNPATH'; then
     fail "the installed $program carries a run path"
   fi
 done

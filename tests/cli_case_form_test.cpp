@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "cli/case_form.h"
+
+namespace {
+
+using manning_flow::ReadCaseForm;
+using manning_flow::WriteCaseForm;
+
+calc::FlowCase Irregular() {
+  calc::FlowCase c;
+  c.shape = calc::ChannelShape::Irregular;
+  c.mode = calc::CalculationMode::ManningNGivenDischarge;
+  c.pipe_sizing = calc::PipeSizing::DiameterGiven;
+  c.depth = 0.1;  // no short decimal is this double
+  c.slope_percent = 1.0 / 3.0;
+  c.discharge = std::numeric_limits<double>::max();
+  c.velocity = std::numeric_limits<double>::denorm_min();
+  c.manning_n = -0.0;
+  c.point_x = {0, 1e-300, 2, 3.5, 4, 5, 6};
+  c.point_y = {5, 3, 1, 0, 1, 3, 5.000000000000001};
+  return c;
+}
+
+TEST(CaseForm, ReadsBackEveryBitOfTheCase) {
+  calc::FlowCase pipe;
+  pipe.shape = calc::ChannelShape::Circular;
+  pipe.mode = calc::CalculationMode::DepthGivenDischarge;
+  pipe.width = 3;
+  pipe.slope_percent = 0.2;
+  pipe.manning_n = 0.013;
+  pipe.discharge = 20;
+  for (const calc::FlowCase& c : {calc::FlowCase{}, pipe, Irregular()}) {
+    const std::optional<calc::FlowCase> read = ReadCaseForm(WriteCaseForm(c));
+    ASSERT_TRUE(read.has_value()) << WriteCaseForm(c);
+    EXPECT_EQ(*read, c) << WriteCaseForm(c);
+    EXPECT_EQ(std::signbit(read->manning_n), std::signbit(c.manning_n));
+  }
+}
+
+TEST(CaseForm, WritesOneFieldALineWhateverTheLocale) {
+  const std::string form = WriteCaseForm(Irregular());
+  EXPECT_NE(form.find("\ndepth 0.1\n"), std::string::npos) << form;
+  EXPECT_NE(form.find("\npoint_y 5 3 1 0 1 3 5.000000000000001\n"), std::string::npos) << form;
+  EXPECT_EQ(form.rfind("shape 5\nmode 6\npipe_sizing 1\n", 0), 0u) << form;
+}
+
+TEST(CaseForm, RefusesAnyOtherText) {
+  const std::string form = WriteCaseForm(Irregular());
+  const auto replaced = [&form](const std::string& from, const std::string& to) {
+    std::string text = form;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::string refused[] = {
+      "",
+      form.substr(0, form.size() - 1),                       // the last newline cut off
+      form + "depth 1\n",                                    // a field more
+      replaced("shape 5", "shape 6"),                        // no such shape
+      replaced("mode 6", "mode -1"),                         // no such calculation
+      replaced("pipe_sizing 1", "pipe_sizing 2"),            // no such sizing
+      replaced("depth 0.1", "depth 0,1"),                    // a number not read whole
+      replaced("depth 0.1", "depth  0.1"),                   // two spaces
+      replaced("depth 0.1", "width 0.1"),                    // a field out of order
+      replaced("point_y 5 3 1 0 1 3", "point_y 5 3 1 0 1"),  // six points
+  };
+  for (const std::string& text : refused) {
+    EXPECT_FALSE(ReadCaseForm(text).has_value()) << text;
+  }
+}
+
+}  // namespace
