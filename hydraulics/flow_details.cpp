@@ -46,7 +46,7 @@ const char* UnknownName(const Calculation& calculation) {
   return "value";
 }
 
-// Every line of the pipe's without a value, with the one reason.
+// Every one of the pipe's lines without a value, with the one reason.
 void MissingAll(PipeDetails& pipe, const std::string& reason) {
   for (const DetailRow& row : DetailLineTable()) {
     if (row.pipe != nullptr) pipe.*row.pipe = Detail::Missing(reason);
