@@ -1,63 +1,14 @@
+#include <cstddef>
 #include <optional>
 #include <string>
 
+#include "hydraulics/detail_rows.h"
 #include "hydraulics/flow_details.h"
 
-// The one table of the details' keys, captions and units, in the order every
-// output lists them.
+// The lines of the details, each filled from where its row says its value
+// lives.
 namespace calc {
 namespace {
-
-struct Row {
-  std::string_view key;
-  std::string_view caption;
-  std::string_view unit;
-  Detail FlowDetails::*detail = nullptr;  // a line of every shape
-  Detail PipeDetails::*pipe = nullptr;    // a line of the circular section
-};
-
-constexpr Row kRows[] = {
-    {"depth", "Depth", "ft", &FlowDetails::depth},
-    {"area", "Flow area", "ft²", &FlowDetails::area},
-    {"wetted_perimeter", "Wetted perimeter", "ft", &FlowDetails::wetted_perimeter},
-    {"hydraulic_radius", "Hydraulic radius", "ft", &FlowDetails::hydraulic_radius},
-    {"top_width", "Top width", "ft", &FlowDetails::top_width},
-    {"hydraulic_depth", "Hydraulic depth", "ft", &FlowDetails::hydraulic_depth},
-    {"velocity", "Velocity", "ft/s", &FlowDetails::velocity},
-    {"discharge", "Discharge", "cu ft/s", &FlowDetails::discharge},
-    {"slope", "Channel slope", "%", &FlowDetails::slope_percent},
-    {"n", "Manning's n", "", &FlowDetails::manning_n},
-    {"froude_number", "Froude number", "", &FlowDetails::froude_number},
-    {"regime", "Regime", ""},
-    {"near_critical", "Near critical (Froude number 0.86 to 1.13)", ""},
-    {"velocity_head", "Velocity head", "ft", &FlowDetails::velocity_head},
-    {"specific_energy", "Specific energy", "ft", &FlowDetails::specific_energy},
-    {"critical_depth", "Critical depth", "ft", &FlowDetails::critical_depth},
-    {"critical_velocity", "Critical velocity", "ft/s", &FlowDetails::critical_velocity},
-    {"critical_slope", "Critical slope", "%", &FlowDetails::critical_slope_percent},
-    {"normal_depth", "Normal depth", "ft", &FlowDetails::normal_depth},
-    {"slope_class", "Slope class", ""},
-    {"shear_stress_average", "Average shear stress", "lb/ft²", &FlowDetails::shear_average},
-    {"shear_stress_maximum",
-     "Greatest shear stress (on the bed of a wide channel; an upper bound "
-     "otherwise)",
-     "lb/ft²", &FlowDetails::shear_maximum},
-    {"conveyance", "Conveyance", "cu ft/s", &FlowDetails::conveyance},
-    {"diameter", "Diameter", "ft", &FlowDetails::diameter},
-    {"full_flow_discharge", "Full-flow discharge", "cu ft/s", nullptr,
-     &PipeDetails::full_flow_discharge},
-    {"full_flow_velocity", "Full-flow velocity", "ft/s", nullptr, &PipeDetails::full_flow_velocity},
-    {"depth_ratio", "Depth ratio y/D", "", nullptr, &PipeDetails::depth_ratio},
-    {"flow_ratio", "Flow ratio Q/Q full", "", nullptr, &PipeDetails::flow_ratio},
-    {"greatest_discharge", "Greatest discharge", "cu ft/s", nullptr,
-     &PipeDetails::greatest_discharge},
-    {"greatest_discharge_depth", "Depth of greatest discharge", "ft", nullptr,
-     &PipeDetails::greatest_discharge_depth},
-    {"greatest_velocity", "Greatest velocity", "ft/s", nullptr, &PipeDetails::greatest_velocity},
-    {"greatest_velocity_depth", "Depth of greatest velocity", "ft", nullptr,
-     &PipeDetails::greatest_velocity_depth},
-    {"second_depth", "Second depth of the same flow", "ft", nullptr, &PipeDetails::second_depth},
-};
 
 const char* RegimeWord(Regime regime) {
   return regime == Regime::Subcritical ? "subcritical" : "supercritical";
@@ -86,36 +37,104 @@ void Fill(DetailLine& line, const Detail& detail) {
 
 // The word lines, which have no Detail of their own.
 void FillWord(DetailLine& line, const FlowDetails& details) {
-  if (line.key == "regime") {
-    if (details.regime) line.text = RegimeWord(*details.regime);
-    line.reason = line.text ? "" : details.regime_reason;
-  } else if (line.key == "near_critical") {
-    if (details.near_critical) line.text = *details.near_critical ? "true" : "false";
-    line.reason = line.text ? "" : details.froude_number.reason;
-  } else if (line.key == "slope_class") {
-    if (details.slope_class) line.text = SlopeClassWord(*details.slope_class);
-    line.reason = line.text ? "" : details.slope_class_reason;
+  switch (line.id) {
+    case DetailId::Regime:
+      if (details.regime) line.text = RegimeWord(*details.regime);
+      line.reason = line.text ? "" : details.regime_reason;
+      break;
+    case DetailId::NearCritical:
+      if (details.near_critical) line.text = *details.near_critical ? "true" : "false";
+      line.reason = line.text ? "" : details.froude_number.reason;
+      break;
+    case DetailId::SlopeClass:
+      if (details.slope_class) line.text = SlopeClassWord(*details.slope_class);
+      line.reason = line.text ? "" : details.slope_class_reason;
+      break;
+    default:
+      break;
   }
 }
 
 }  // namespace
 
+// The one table of the details' keys, captions and units, in the order every
+// output lists them.
+std::span<const DetailRow> DetailLineTable() {
+  using enum DetailId;
+  using F = FlowDetails;
+  using P = PipeDetails;
+  static constexpr DetailRow kRows[] = {
+      {Depth, "depth", "Depth", "ft", &F::depth, nullptr, "Section"},
+      {Area, "area", "Flow area", "ft²", &F::area},
+      {WettedPerimeter, "wetted_perimeter", "Wetted perimeter", "ft", &F::wetted_perimeter},
+      {HydraulicRadius, "hydraulic_radius", "Hydraulic radius", "ft", &F::hydraulic_radius},
+      {TopWidth, "top_width", "Top width", "ft", &F::top_width},
+      {HydraulicDepth, "hydraulic_depth", "Hydraulic depth", "ft", &F::hydraulic_depth},
+      {Velocity, "velocity", "Velocity", "ft/s", &F::velocity, nullptr, "Flow"},
+      {Discharge, "discharge", "Discharge", "cu ft/s", &F::discharge},
+      {Slope, "slope", "Channel slope", "%", &F::slope_percent},
+      {ManningN, "n", "Manning's n", "", &F::manning_n},
+      {FroudeNumber, "froude_number", "Froude number", "", &F::froude_number, nullptr, "Regime"},
+      {Regime, "regime", "Regime", ""},
+      {NearCritical, "near_critical", "Near critical (Froude number 0.86 to 1.13)", ""},
+      {VelocityHead, "velocity_head", "Velocity head", "ft", &F::velocity_head},
+      {SpecificEnergy, "specific_energy", "Specific energy", "ft", &F::specific_energy},
+      {CriticalDepth, "critical_depth", "Critical depth", "ft", &F::critical_depth, nullptr,
+       "Critical state"},
+      {CriticalVelocity, "critical_velocity", "Critical velocity", "ft/s", &F::critical_velocity},
+      {CriticalSlope, "critical_slope", "Critical slope", "%", &F::critical_slope_percent},
+      {NormalDepth, "normal_depth", "Normal depth", "ft", &F::normal_depth},
+      {SlopeClass, "slope_class", "Slope class", ""},
+      {ShearAverage, "shear_stress_average", "Average shear stress", "lb/ft²", &F::shear_average,
+       nullptr, "Lining"},
+      {ShearMaximum, "shear_stress_maximum",
+       "Greatest shear stress (on the bed of a wide channel; an upper bound otherwise)", "lb/ft²",
+       &F::shear_maximum},
+      {Conveyance, "conveyance", "Conveyance", "cu ft/s", &F::conveyance},
+      {Diameter, "diameter", "Diameter", "ft", &F::diameter, nullptr, "Pipe", true},
+      {FullFlowDischarge, "full_flow_discharge", "Full-flow discharge", "cu ft/s", nullptr,
+       &P::full_flow_discharge},
+      {FullFlowVelocity, "full_flow_velocity", "Full-flow velocity", "ft/s", nullptr,
+       &P::full_flow_velocity},
+      {DepthRatio, "depth_ratio", "Depth ratio y/D", "", nullptr, &P::depth_ratio},
+      {FlowRatio, "flow_ratio", "Flow ratio Q/Q full", "", nullptr, &P::flow_ratio},
+      {GreatestDischarge, "greatest_discharge", "Greatest discharge", "cu ft/s", nullptr,
+       &P::greatest_discharge},
+      {GreatestDischargeDepth, "greatest_discharge_depth", "Depth of greatest discharge", "ft",
+       nullptr, &P::greatest_discharge_depth},
+      {GreatestVelocity, "greatest_velocity", "Greatest velocity", "ft/s", nullptr,
+       &P::greatest_velocity},
+      {GreatestVelocityDepth, "greatest_velocity_depth", "Depth of greatest velocity", "ft",
+       nullptr, &P::greatest_velocity_depth},
+      // That only one depth carries the flow is no fault of the inputs.
+      {SecondDepth, "second_depth", "Second depth of the same flow", "ft", nullptr,
+       &P::second_depth, "", false, false},
+  };
+  static_assert([] {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+      if (static_cast<std::size_t>(kRows[i].id) != i) return false;
+    }
+    return std::size(kRows) == kDetailCount;
+  }());
+  return kRows;
+}
+
+const DetailRow& RowOf(DetailId id) { return DetailLineTable()[static_cast<std::size_t>(id)]; }
+
 std::vector<DetailLine> DetailLines(const FlowDetails& details) {
   std::vector<DetailLine> lines;
-  lines.reserve(std::size(kRows));
-  for (const Row& row : kRows) {
+  lines.reserve(kDetailCount);
+  for (const DetailRow& row : DetailLineTable()) {
     DetailLine line;
+    line.id = row.id;
     line.key = row.key;
     line.caption = row.caption;
     line.unit = row.unit;
+    line.applies = !row.PipeOnly() || details.pipe.has_value();
     if (row.pipe != nullptr) {
-      line.applies = details.pipe.has_value();
       if (line.applies) Fill(line, (*details.pipe).*row.pipe);
     } else if (row.detail != nullptr) {
-      const Detail& detail = details.*row.detail;
-      // The diameter is a line of the circular section alone.
-      line.applies = row.key != "diameter" || details.pipe.has_value();
-      if (line.applies) Fill(line, detail);
+      if (line.applies) Fill(line, details.*row.detail);
     } else {
       FillWord(line, details);
     }

@@ -9,6 +9,7 @@
 #include "hydraulics/checked_arithmetic.h"
 #include "hydraulics/depth_roots.h"
 #include "hydraulics/detail_reasons.h"
+#include "hydraulics/detail_rows.h"
 #include "hydraulics/exact_section.h"
 #include "hydraulics/flow_case_faults.h"
 #include "hydraulics/manning_constants.h"
@@ -43,6 +44,13 @@ const char* UnknownName(const Calculation& calculation) {
       return "Manning's n";
   }
   return "value";
+}
+
+// Every one of the pipe's lines without a value, with the one reason.
+void MissingAll(PipeDetails& pipe, const std::string& reason) {
+  for (const DetailRow& row : DetailLineTable()) {
+    if (row.pipe != nullptr) pipe.*row.pipe = Detail::Missing(reason);
+  }
 }
 
 class DetailsBuilder {
@@ -368,12 +376,7 @@ void DetailsBuilder::Pipe() {
   pipe.flows_full = full_;
   const Detail& y = d_.depth;
   if (!d_.diameter.value) {
-    for (Detail* detail :
-         {&pipe.full_flow_discharge, &pipe.full_flow_velocity, &pipe.depth_ratio, &pipe.flow_ratio,
-          &pipe.greatest_discharge, &pipe.greatest_discharge_depth, &pipe.greatest_velocity,
-          &pipe.greatest_velocity_depth, &pipe.second_depth}) {
-      *detail = Detail::Missing(d_.diameter.reason);
-    }
+    MissingAll(pipe, d_.diameter.reason);
     d_.pipe = std::move(pipe);
     return;
   }
@@ -445,8 +448,7 @@ void DetailsBuilder::IrregularWalls() {
 
 void DetailsBuilder::Notes() {
   for (const DetailLine& line : DetailLines(d_)) {
-    // That one depth carries a flow is no fault of the inputs.
-    if (!line.applies || line.reason.empty() || line.key == "second_depth") continue;
+    if (!line.applies || line.reason.empty() || !RowOf(line.id).reason_noted) continue;
     bool known = false;
     for (const std::string& note : d_.notes) known = known || note == line.reason;
     if (!known) d_.notes.push_back(line.reason);
@@ -513,38 +515,14 @@ FlowDetails DetailsBuilder::Build() {
 // Every detail without a value, with the one reason.
 FlowDetails NoDetails(const FlowCase& flow_case, const std::string& reason) {
   FlowDetails d;
-  for (Detail* detail : {&d.depth,
-                         &d.area,
-                         &d.wetted_perimeter,
-                         &d.hydraulic_radius,
-                         &d.top_width,
-                         &d.hydraulic_depth,
-                         &d.velocity,
-                         &d.discharge,
-                         &d.slope_percent,
-                         &d.manning_n,
-                         &d.velocity_head,
-                         &d.specific_energy,
-                         &d.froude_number,
-                         &d.critical_depth,
-                         &d.critical_velocity,
-                         &d.critical_slope_percent,
-                         &d.normal_depth,
-                         &d.shear_average,
-                         &d.shear_maximum,
-                         &d.conveyance,
-                         &d.diameter}) {
-    *detail = Detail::Missing(reason);
+  for (const DetailRow& row : DetailLineTable()) {
+    if (row.detail != nullptr) d.*row.detail = Detail::Missing(reason);
   }
+  // The word lines' reasons; near_critical's is the Froude number's.
   d.regime_reason = d.slope_class_reason = reason;
   if (flow_case.shape == ChannelShape::Circular) {
     PipeDetails pipe;
-    for (Detail* detail :
-         {&pipe.full_flow_discharge, &pipe.full_flow_velocity, &pipe.depth_ratio, &pipe.flow_ratio,
-          &pipe.greatest_discharge, &pipe.greatest_discharge_depth, &pipe.greatest_velocity,
-          &pipe.greatest_velocity_depth, &pipe.second_depth}) {
-      *detail = Detail::Missing(reason);
-    }
+    MissingAll(pipe, reason);
     d.pipe = std::move(pipe);
   }
   d.notes = {reason};

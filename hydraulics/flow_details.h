@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -124,6 +125,45 @@ struct WindowSearch {
 FlowDetails ComputeFlowDetails(const FlowCase& flow_case,
                                const std::optional<WindowSearch>& window = std::nullopt);
 
+// Each line of the details, in the order every output lists them; a line's
+// key and caption are its row's in the details' table (detail_rows.h).
+enum class DetailId {
+  Depth,
+  Area,
+  WettedPerimeter,
+  HydraulicRadius,
+  TopWidth,
+  HydraulicDepth,
+  Velocity,
+  Discharge,
+  Slope,
+  ManningN,
+  FroudeNumber,
+  Regime,
+  NearCritical,
+  VelocityHead,
+  SpecificEnergy,
+  CriticalDepth,
+  CriticalVelocity,
+  CriticalSlope,
+  NormalDepth,
+  SlopeClass,
+  ShearAverage,
+  ShearMaximum,
+  Conveyance,
+  Diameter,
+  FullFlowDischarge,
+  FullFlowVelocity,
+  DepthRatio,
+  FlowRatio,
+  GreatestDischarge,
+  GreatestDischargeDepth,
+  GreatestVelocity,
+  GreatestVelocityDepth,
+  SecondDepth,
+};
+inline constexpr std::size_t kDetailCount = static_cast<std::size_t>(DetailId::SecondDepth) + 1;
+
 // One line of the details as every output shows it: the one table of keys,
 // captions and units.
 struct DetailLine {
@@ -136,6 +176,7 @@ struct DetailLine {
   // False for a line of another shape (the pipe's lines of an open channel);
   // every output still has the key, empty or null.
   bool applies = true;
+  DetailId id = DetailId::Depth;  // which line: its row in the details' table
 };
 // Every line, always the same keys in the same order, whatever the shape:
 // depth, area, wetted_perimeter, hydraulic_radius, top_width,

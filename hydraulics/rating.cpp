@@ -6,6 +6,7 @@
 
 #include "hydraulics/calculation.h"
 #include "hydraulics/checked_arithmetic.h"
+#include "hydraulics/detail_rows.h"
 #include "hydraulics/exact_section.h"
 #include "hydraulics/flow_case_faults.h"
 #include "hydraulics/round_step.h"
@@ -270,25 +271,25 @@ RatingRange DefaultRatingRange(const RatingBasis& basis) {
 }
 
 std::span<const RatingColumn> RatingColumns() {
-  // The captions and units of the details' lines where the quantity is one
-  // of theirs; the table's area is the plain "Area", as its column is narrow.
+  // The keys, captions and units of the details' lines; the table's area is
+  // the plain "Area", as its column is narrow.
   static const std::array<RatingColumn, 9> columns = [] {
-    std::array<RatingColumn, 9> table{{{"depth", "", ""},
-                                       {"area", "Area", ""},
-                                       {"wetted_perimeter", "", ""},
-                                       {"hydraulic_radius", "", ""},
-                                       {"top_width", "", ""},
-                                       {"velocity", "", ""},
-                                       {"discharge", "", ""},
-                                       {"froude_number", "", ""},
-                                       {"mark", "Note", ""}}};
-    for (const DetailLine& line : DetailLines(FlowDetails{})) {
-      for (RatingColumn& column : table) {
-        if (column.key != line.key) continue;
-        if (column.caption.empty()) column.caption = line.caption;
-        column.unit = line.unit;
-      }
+    constexpr struct {
+      DetailId line;
+      std::string_view caption;  // empty: the line's own
+    } kOfDetails[] = {
+        {DetailId::Depth, ""},           {DetailId::Area, "Area"},
+        {DetailId::WettedPerimeter, ""}, {DetailId::HydraulicRadius, ""},
+        {DetailId::TopWidth, ""},        {DetailId::Velocity, ""},
+        {DetailId::Discharge, ""},       {DetailId::FroudeNumber, ""},
+    };
+    std::array<RatingColumn, 9> table{};
+    std::size_t at = 0;
+    for (const auto& column : kOfDetails) {
+      const DetailRow& row = RowOf(column.line);
+      table[at++] = {row.key, column.caption.empty() ? row.caption : column.caption, row.unit};
     }
+    table[at] = {"mark", "Note", "", true};
     return table;
   }();
   return columns;

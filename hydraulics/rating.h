@@ -105,6 +105,8 @@ struct RatingColumn {
   std::string_view key;      // "depth", "discharge", ...; the CSV header's names
   std::string_view caption;  // "Depth"
   std::string_view unit;     // "ft"; empty for the Froude number
+  // The row's limit words, not a number: the "mark" column.
+  bool words = false;
 };
 // depth, area, wetted_perimeter, hydraulic_radius, top_width, velocity,
 // discharge, froude_number, then "mark" (the row's limit words, or empty).

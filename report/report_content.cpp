@@ -5,15 +5,10 @@
 #include "calc/calculate.h"
 #include "calc/calculations.h"
 #include "hydraulics/detail_text.h"
+#include "hydraulics/shape_catalogue.h"
 
 namespace calc {
 namespace {
-
-constexpr std::string_view kShapeNames[] = {
-    "Rectangular channel", "Triangular channel", "Trapezoidal channel",
-    "Circular pipe",       "Parabolic channel",  "Irregular section",
-};
-static_assert(std::size(kShapeNames) == kShapeCount);
 
 constexpr std::string_view kCalculationNames[] = {
     "Velocity and discharge, given the depth",
@@ -131,14 +126,12 @@ ReportContent Heading(ChannelShape shape, CalculationMode mode, std::string date
   ReportContent content;
   content.title = kTitle;
   content.date = std::move(date);
-  content.shape = ShapeName(shape);
+  content.shape = FactsOf(shape).title;
   content.calculation = CalculationName(mode);
   return content;
 }
 
 }  // namespace
-
-std::string_view ShapeName(ChannelShape shape) { return kShapeNames[static_cast<int>(shape)]; }
 
 std::string_view CalculationName(CalculationMode mode) {
   return kCalculationNames[static_cast<int>(mode)];

@@ -15,9 +15,8 @@
 // and manning-flow build it; the plotting library lays it out on pages.
 namespace calc {
 
-// The names of the shapes and calculations as reports and manning-flow write
-// them: "Trapezoidal channel", "Depth, given the discharge".
-std::string_view ShapeName(ChannelShape shape);
+// The names of the calculations as reports and manning-flow write them:
+// "Depth, given the discharge". A shape's is FactsOf(shape).title.
 std::string_view CalculationName(CalculationMode mode);
 
 struct ReportPart {

@@ -682,6 +682,30 @@ TEST(FlowDetails, EveryLineHasAValueOrAReasonWhateverTheInputs) {
   }
 }
 
+// A section whose geometry overflows stops the details at once: every line
+// of the shape takes the one reason, and the pipe keeps its own lines.
+TEST(FlowDetails, ASectionTooLargeToCalculateWithGivesEveryLineTheOneReason) {
+  FlowCase channel = Channel(Shape::Rectangular, 1e300, 0);
+  channel.depth = 1e300;
+  FlowCase pipe = Pipe(1e300);
+  pipe.depth = 1e300;
+  for (const FlowCase& c : {channel, pipe}) {
+    const bool is_pipe = c.shape == Shape::Circular;
+    const FlowDetails d = ComputeFlowDetails(c);
+    ASSERT_EQ(d.notes.size(), 1u);
+    EXPECT_NE(d.notes.front().find("too large"), std::string::npos) << d.notes.front();
+    EXPECT_EQ(d.pipe.has_value(), is_pipe);
+    std::size_t applying = 0;
+    for (const DetailLine& line : DetailLines(d)) {
+      if (!line.applies) continue;
+      ++applying;
+      EXPECT_FALSE(line.number || line.text) << line.key;
+      EXPECT_EQ(line.reason, d.notes.front()) << line.key;
+    }
+    EXPECT_EQ(applying, is_pipe ? 33u : 23u);
+  }
+}
+
 TEST(DetailLines, EveryShapeHasEveryKeyInOneOrder) {
   const std::vector<std::string_view> keys = {"depth",
                                               "area",

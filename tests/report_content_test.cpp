@@ -8,6 +8,7 @@
 
 #include "calc/calculate.h"
 #include "hydraulics/detail_text.h"
+#include "hydraulics/shape_catalogue.h"
 #include "typed_sheet.h"
 
 namespace calc {
@@ -55,7 +56,7 @@ TEST(FormulaLines, GiveEachShapesOwnFormsAndHowTheUnknownIsFound) {
   };
   for (const auto& c : cases) {
     const std::vector<std::string> lines = FormulaLines(c.shape, c.mode);
-    SCOPED_TRACE(ShapeName(c.shape));
+    SCOPED_TRACE(FactsOf(c.shape).title);
     for (std::string_view part : {"V = (1.49 / n) R^(2/3) S^(1/2)", "Q = V A", "R = A / P",
                                   "F = V / √(g A / T)", "Q² T / (g A³) = 1", "g = 32.2 ft/s²"}) {
       EXPECT_TRUE(HasLineWith(lines, part)) << part;
@@ -97,7 +98,7 @@ TEST(CurrentResultsOf, AreTheWindowsFieldsRightAfterCalculate) {
        {"Manning's n", "Discharge", "Area", "Wetted perimeter", "Hydraulic radius"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(ShapeName(c.shape));
+    SCOPED_TRACE(FactsOf(c.shape).title);
     CalculatorSheet sheet = TypedSheet(c.shape, c.mode, {});
     DetailsTracker tracker;
     const CalculationOutcome outcome = Calculate(sheet);

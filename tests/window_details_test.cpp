@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -266,6 +267,41 @@ class WindowDetailsTest : public WindowTest {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!details->isVisible());
     QVERIFY(f_.window().isVisible());
+  }
+
+  // Each group of lines under its heading, top to bottom; the pipe's group
+  // shows for the circular section alone.
+  void theGroupsHaveTheirHeadingsWhileTheirLinesShow() {
+    ui::FlowDetailsWindow* details = OpenByKeys(f_.Box(calc::kManningN));
+    QVERIFY(details != nullptr);
+    const QStringList groups = {QStringLiteral("Section"), QStringLiteral("Flow"),
+                                QStringLiteral("Regime"),  QStringLiteral("Critical state"),
+                                QStringLiteral("Lining"),  QStringLiteral("Pipe")};
+    const auto shown_headings = [&] {
+      QList<QLabel*> headings;
+      for (QLabel* label : details->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->font().bold() && groups.contains(label->text()))
+          headings << label;
+      }
+      std::sort(headings.begin(), headings.end(),
+                [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+      QStringList texts;
+      for (QLabel* label : headings) texts << label->text();
+      return texts;
+    };
+    f_.Click("optShape(2)");
+    QTRY_COMPARE(shown_headings(), groups.mid(0, 5));
+    f_.Click("optShape(3)");
+    QTRY_COMPARE(shown_headings(), groups);
+    // The pipe's group opens at its diameter.
+    QLabel* pipe = nullptr;
+    for (QLabel* label : details->findChildren<QLabel*>()) {
+      if (label->text() == groups.last()) pipe = label;
+    }
+    QVERIFY(pipe != nullptr && Value("diameter") != nullptr);
+    QVERIFY(pipe->y() < Value("diameter")->y());
+    QVERIFY(Value("diameter")->y() < Value("second_depth")->y());
+    QVERIFY(Value("conveyance")->y() < pipe->y());
   }
 
   void theContextMenuNamesCtrlDAndOpensTheDetails() {

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "drawing/plot_export.h"
+#include "hydraulics/detail_rows.h"
 #include "hydraulics/detail_text.h"
 #include "ui/details_shortcuts.h"
 #include "ui/rating_curve_tab.h"
@@ -23,20 +24,6 @@
 namespace ui {
 namespace {
 
-// The groups of lines, each opened by a heading at its first key.
-struct Group {
-  const char* first_key;
-  const char* heading;
-};
-constexpr Group kGroups[] = {
-    {"depth", "Section"},
-    {"velocity", "Flow"},
-    {"froude_number", "Regime"},
-    {"critical_depth", "Critical state"},
-    {"shear_stress_average", "Lining"},
-    {"diameter", "Pipe"},
-};
-
 // Narrow enough to fit beside the main window centred on a screen 1280
 // pixels wide.
 constexpr int kStartWidth = 350;
@@ -46,13 +33,6 @@ constexpr QSize kPlotTabSize(640, 480);
 // The captions' column: a longer caption is wrapped, to leave the values
 // their room.
 constexpr int kCaptionWidth = 135;
-
-const char* HeadingAt(std::string_view key) {
-  for (const Group& group : kGroups) {
-    if (key == group.first_key) return group.heading;
-  }
-  return nullptr;
-}
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -249,9 +229,10 @@ void FlowDetailsWindow::BuildRows(const std::vector<calc::DetailLine>& lines) {
   int at = 0;
   for (const calc::DetailLine& line : lines) {
     Row row;
-    row.key = std::string(line.key);
-    if (const char* heading = HeadingAt(line.key)) {
-      row.heading = Heading(QString::fromUtf8(heading), content_);
+    row.line = line.id;
+    // The table's headings open the groups of lines.
+    if (const std::string_view heading = calc::RowOf(line.id).heading; !heading.empty()) {
+      row.heading = Heading(FromUtf8(heading), content_);
       grid_->addWidget(row.heading, at++, 0, 1, 3);
     }
     row.caption = new QLabel(FromUtf8(line.caption), content_);
@@ -260,7 +241,7 @@ void FlowDetailsWindow::BuildRows(const std::vector<calc::DetailLine>& lines) {
     row.caption->setMinimumWidth(kCaptionWidth);
     row.caption->setMaximumWidth(kCaptionWidth);
     row.value = ValueLabel(content_);
-    row.value->setObjectName(QStringLiteral("value_") + QString::fromStdString(row.key));
+    row.value->setObjectName(QStringLiteral("value_") + FromUtf8(line.key));
     row.unit = new QLabel(FromUtf8(line.unit), content_);
     row.caption->setBuddy(row.value);
     grid_->addWidget(row.caption, at, 0, Qt::AlignTop);
@@ -318,11 +299,11 @@ void FlowDetailsWindow::ShowParagraph(QLabel* heading, QLabel* label,
 void FlowDetailsWindow::Show(const DetailsView& view) {
   ++shows_;
   const std::vector<calc::DetailLine> lines = calc::DetailLines(view.details);
-  bool same_keys = lines.size() == rows_.size();
-  for (std::size_t i = 0; same_keys && i < lines.size(); ++i) {
-    same_keys = rows_[i].key == lines[i].key;
+  bool same_lines = lines.size() == rows_.size();
+  for (std::size_t i = 0; same_lines && i < lines.size(); ++i) {
+    same_lines = rows_[i].line == lines[i].id;
   }
-  if (!same_keys) BuildRows(lines);
+  if (!same_lines) BuildRows(lines);
   // A heading shows while a line of its group does.
   QLabel* heading = nullptr;
   bool group_shown = false;

@@ -68,7 +68,7 @@ class FlowDetailsWindow : public QWidget {
 
  private:
   struct Row {
-    std::string key;
+    calc::DetailId line = calc::DetailId::Depth;
     QLabel* heading = nullptr;  // the group heading this row opens, if any
     QLabel* caption = nullptr;
     QLabel* value = nullptr;

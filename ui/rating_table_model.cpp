@@ -53,10 +53,9 @@ QVariant RatingTableModel::data(const QModelIndex& index, int role) const {
       return row.above_limit ? QVariant(mark_shade_) : QVariant();
     case Qt::TextAlignmentRole: {
       // Numbers line up on the right; the mark's words read from the left.
-      const bool mark =
-          calc::RatingColumns()[static_cast<std::size_t>(index.column())].key == "mark";
-      return mark ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                  : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+      const bool words = calc::RatingColumns()[static_cast<std::size_t>(index.column())].words;
+      return words ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
     default:
       return {};
