@@ -559,7 +559,7 @@ FlowDetails ComputeFlowDetails(const FlowCase& flow_case,
     return DetailsBuilder(flow_case, window).Build();
   } catch (const CalculationStop& stop) {
     // The section's geometry stopped at an input the checks let through.
-    return NoDetails(flow_case, ReasonOf({stop.step(), stop.operand()}, flow_case));
+    return NoDetails(flow_case, ReasonOf({stop.step(), stop.operand(), {}, 0}, flow_case));
   } catch (...) {
     return NoDetails(flow_case, ReasonOf({}, flow_case));
   }
