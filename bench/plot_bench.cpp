@@ -13,6 +13,7 @@
 #include "drawing/rating_plot.h"
 #include "drawing/section_plot.h"
 #include "hydraulics/flow_details.h"
+#include "hydraulics/rating.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ void RedrawBoth(benchmark::State& state, calc::ChannelShape shape) {
     flow_case.manning_n = typed ? 0.015 : 0.0155;
     typed = !typed;
     const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
-    const drawing::SectionPlot section = drawing::SectionPlotOf(flow_case, details);
-    const drawing::RatingPlot rating = drawing::RatingPlotOf(flow_case, details);
+    const calc::RatingBasisOutcome basis = calc::RatingBasisOf(flow_case, details);
+    const drawing::SectionPlot section = drawing::SectionPlotOf(basis, details);
+    const drawing::RatingPlot rating = drawing::RatingPlotOf(basis);
     {
       QPainter painter(&section_image);
       drawing::DrawSectionPlot(painter, area, section, colors, font);

@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "drawing/label_text.h"
+#include "drawing/plot_axis.h"
 #include "drawing/plot_painting.h"
 #include "drawing/ticks.h"
 
@@ -25,10 +27,6 @@ struct RatingLayout {
   Ticks discharge;
   Ticks velocity;
 };
-
-int MostTicks(double pixels, double per_tick) {
-  return std::max(2, static_cast<int>(pixels / std::max(per_tick, 1.0)));
-}
 
 // The greatest discharge and velocity the plot shows: the band's upper
 // edge, and the points marked, so that the axes reach past all of them.
@@ -53,15 +51,6 @@ Greatest GreatestOf(const RatingPlot& plot) {
   return greatest;
 }
 
-qreal WidestLabel(const Ticks& ticks, const QFontMetricsF& metrics) {
-  qreal widest = 0;
-  for (double value : ticks.values) {
-    widest =
-        std::max(widest, metrics.horizontalAdvance(QString::fromStdString(TickText(value, ticks))));
-  }
-  return widest;
-}
-
 RatingLayout LayoutOf(const QRectF& area, const RatingPlot& plot, const QFontMetricsF& metrics) {
   const qreal line = metrics.height();
   const qreal gap = line * 0.4;
@@ -72,7 +61,7 @@ RatingLayout LayoutOf(const QRectF& area, const RatingPlot& plot, const QFontMet
   }
   const qreal vertical_room = area.height() - 2 * (2 * line + 2 * gap);
   layout.depth = RoundTicks(0, layout.frame.depth_top, MostTicks(vertical_room, 2.2 * line));
-  const qreal depth_labels = WidestLabel(layout.depth, metrics);
+  const qreal depth_labels = WidestTickLabel(layout.depth, metrics);
   const qreal half_label = metrics.horizontalAdvance(QStringLiteral("0000")) / 2;
   layout.frame.plot_area = area.adjusted(line + 2 * gap + depth_labels, 2 * line + 2 * gap,
                                          -(half_label + gap), -(2 * line + 2 * gap));
@@ -81,7 +70,7 @@ RatingLayout LayoutOf(const QRectF& area, const RatingPlot& plot, const QFontMet
   const auto axis = [&](double high) {
     // Room for the longest label the axis may have, and two letters between.
     const Ticks guess = RoundTicks(0, high, 10);
-    return RoundTicks(0, high, MostTicks(width, WidestLabel(guess, metrics) + 2 * line));
+    return RoundTicks(0, high, MostTicks(width, WidestTickLabel(guess, metrics) + 2 * line));
   };
   layout.discharge = axis(greatest.discharge > 0 ? greatest.discharge : 1);
   layout.velocity = axis(greatest.velocity > 0 ? greatest.velocity : 1);
@@ -117,70 +106,35 @@ std::vector<QPolygonF> RunsLeftOf(const std::vector<QPointF>& points, qreal righ
   return runs;
 }
 
-// Over the band, which is opaque: blending a fill over a large image is
-// slow, and the grid reads over it.
-void DrawGrid(QPainter& painter, const RatingLayout& layout, const PlotColors& colors) {
-  const RatingFrame& frame = layout.frame;
-  const QRectF& box = frame.plot_area;
-  // Lines along the axes need no smoothing, which is slow on a large image.
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(LinePen(colors.grid, 1));
-  for (double q : layout.discharge.values) {
-    const qreal x = frame.XOfDischarge(q);
-    painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
-  }
-  for (double depth : layout.depth.values) {
-    if (depth > frame.depth_top) continue;
-    const qreal y = frame.YOf(depth);
-    painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-  }
-  painter.restore();
-}
-
-void DrawAxes(QPainter& painter, const RatingLayout& layout, const QRectF& area,
-              const QFontMetricsF& metrics, const PlotColors& colors) {
-  const RatingFrame& frame = layout.frame;
-  const QRectF& box = frame.plot_area;
-  const qreal line = metrics.height();
-  const qreal tick = line * 0.3;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(LinePen(colors.axis, 1));
-  painter.drawRect(box);
-  for (double q : layout.discharge.values) {
-    const qreal x = frame.XOfDischarge(q);
-    painter.drawLine(QPointF(x, box.bottom()), QPointF(x, box.bottom() + tick));
-    const QString text = QString::fromStdString(TickText(q, layout.discharge));
-    painter.drawText(QRectF(x - 200, box.bottom() + tick, 400, line), Qt::AlignCenter, text);
-  }
-  for (double v : layout.velocity.values) {
-    const qreal x = frame.XOfVelocity(v);
-    painter.drawLine(QPointF(x, box.top() - tick), QPointF(x, box.top()));
-    const QString text = QString::fromStdString(TickText(v, layout.velocity));
-    painter.drawText(QRectF(x - 200, box.top() - tick - line, 400, line), Qt::AlignCenter, text);
-  }
-  for (double depth : layout.depth.values) {
-    if (depth > frame.depth_top) continue;
-    const qreal y = frame.YOf(depth);
-    painter.drawLine(QPointF(box.left() - tick, y), QPointF(box.left(), y));
-    const QString text = QString::fromStdString(TickText(depth, layout.depth));
-    painter.drawText(QRectF(box.left() - tick - 402, y - line / 2, 400, line),
-                     Qt::AlignRight | Qt::AlignVCenter, text);
-  }
-  painter.restore();
-  painter.setPen(colors.text);
-  painter.drawText(QRectF(box.left(), box.bottom() + tick + line, box.width(), line * 1.2),
-                   Qt::AlignCenter, kDischargeTitle);
-  painter.setPen(colors.velocity);
-  painter.drawText(QRectF(box.left(), box.top() - tick - 2.2 * line, box.width(), line * 1.2),
-                   Qt::AlignCenter, kVelocityTitle);
-  painter.save();
-  painter.setPen(colors.text);
-  painter.translate(area.left() + line * 0.2, box.center().y());
-  painter.rotate(-90);
-  painter.drawText(QRectF(-box.height() / 2, 0, box.height(), line), Qt::AlignCenter, kDepthTitle);
-  painter.restore();
+// Discharge along the bottom, velocity along the top and depth up the left,
+// each where the frame maps it.
+std::array<PlotAxis, 3> AxesOf(const RatingLayout& layout, const PlotColors& colors) {
+  const RatingFrame frame = layout.frame;
+  PlotAxis discharge{AxisSide::kBottom,
+                     kDischargeTitle,
+                     colors.text,
+                     layout.discharge,
+                     0,
+                     frame.discharge_end,
+                     true,
+                     [frame](double q) { return frame.XOfDischarge(q); }};
+  PlotAxis velocity{AxisSide::kTop,
+                    kVelocityTitle,
+                    colors.velocity,
+                    layout.velocity,
+                    0,
+                    frame.velocity_end,
+                    false,
+                    [frame](double v) { return frame.XOfVelocity(v); }};
+  PlotAxis depth{AxisSide::kLeft,
+                 kDepthTitle,
+                 colors.text,
+                 layout.depth,
+                 0,
+                 frame.depth_top,
+                 true,
+                 [frame](double y) { return frame.YOf(y); }};
+  return {std::move(discharge), std::move(velocity), std::move(depth)};
 }
 
 void DrawBand(QPainter& painter, const RatingPlot& plot, const RatingFrame& frame,
@@ -326,15 +280,13 @@ void DrawReadout(QPainter& painter, const QFont& font, const calc::RatingPoint& 
 
 }  // namespace
 
-RatingPlot RatingPlotOf(const calc::FlowCase& flow_case, const calc::FlowDetails& details,
-                        double band_share) {
+RatingPlot RatingPlotOf(const calc::RatingBasisOutcome& resolved, double band_share) {
   RatingPlot plot;
-  calc::RatingBasisOutcome outcome = calc::RatingBasisOf(flow_case, details);
-  if (!outcome.basis) {
-    plot.reason = std::move(outcome.reason);
+  if (!resolved.basis) {
+    plot.reason = resolved.reason;
     return plot;
   }
-  plot.basis = std::move(outcome.basis);
+  plot.basis = resolved.basis;
   plot.curve = calc::ComputeRatingCurve(*plot.basis, band_share);
   if (plot.basis->depth)
     plot.current = calc::RatingPointAt(*plot.basis, *plot.basis->depth, plot.curve.band_share);
@@ -380,12 +332,13 @@ void DrawRatingPlot(QPainter& painter, const QRectF& area, const RatingPlot& plo
   painter.save();
   painter.setClipRect(frame.plot_area);
   DrawBand(painter, plot, frame, colors);
-  DrawGrid(painter, layout, colors);
+  const std::array<PlotAxis, 3> axes = AxesOf(layout, colors);
+  DrawGrid(painter, frame.plot_area, axes, colors);
   DrawCurves(painter, plot, frame, colors);
   if (plot.readout) DrawReadout(painter, font, *plot.readout, frame, colors);
   DrawLegend(painter, font, plot, frame, colors);
   painter.restore();
-  DrawAxes(painter, layout, area, metrics, colors);
+  DrawAxes(painter, area, frame.plot_area, axes, metrics, colors);
   // Unclipped: the point of a full pipe is on the plot's top edge.
   if (plot.current) DrawCurrent(painter, font, *plot.current, frame, colors);
   painter.restore();

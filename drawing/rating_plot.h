@@ -25,7 +25,9 @@ struct RatingPlot {
   std::optional<calc::RatingPoint> current;  // at the details' depth
   std::optional<calc::RatingPoint> readout;  // at the pointer, or the arrow keys' depth
 };
-RatingPlot RatingPlotOf(const calc::FlowCase& flow_case, const calc::FlowDetails& details,
+// The rating of a case's basis, worked out once for its details; no curve,
+// and the outcome's reason, where it has no basis.
+RatingPlot RatingPlotOf(const calc::RatingBasisOutcome& resolved,
                         double band_share = calc::kDefaultBandShare);
 // The readout at a depth, clamped to the plot's range.
 void SetReadout(RatingPlot& plot, double depth);

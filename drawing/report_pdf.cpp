@@ -314,8 +314,8 @@ QPageSize ReportPageSize(const QLocale& locale) {
 
 ReportDrawing ReportDrawingOf(calc::ReportContent content, const calc::FlowCase& flow_case,
                               const calc::FlowDetails& details, double band_share) {
-  return {std::move(content), SectionPlotOf(flow_case, details),
-          RatingPlotOf(flow_case, details, band_share)};
+  const calc::RatingBasisOutcome resolved = calc::RatingBasisOf(flow_case, details);
+  return {std::move(content), SectionPlotOf(resolved, details), RatingPlotOf(resolved, band_share)};
 }
 
 void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportDrawing& drawing) {

@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "drawing/label_text.h"
+#include "drawing/plot_axis.h"
 #include "drawing/plot_painting.h"
 #include "drawing/ticks.h"
 #include "hydraulics/rating.h"
@@ -107,10 +109,6 @@ struct SectionLayout {
   Ticks up;
 };
 
-int MostTicks(double pixels, double per_tick) {
-  return std::max(2, static_cast<int>(pixels / std::max(per_tick, 1.0)));
-}
-
 SectionLayout LayoutOf(const QRectF& area, const SectionPlot& plot, const QFontMetricsF& metrics) {
   const qreal line = metrics.height();
   const qreal gap = line * 0.4;
@@ -130,14 +128,8 @@ SectionLayout LayoutOf(const QRectF& area, const SectionPlot& plot, const QFontM
     layout.up = RoundTicks(0, layout.frame.top, MostTicks(layout.frame.box.height(), 2.2 * line));
     // The widest label of any pass: a narrower box can change the ticks, and
     // labels wider than their room would run into the axis title.
-    qreal widest = pass == 0 ? 0 : label_width;
-    for (double value : layout.up.values) {
-      if (value <= layout.frame.top) {
-        widest = std::max(
-            widest, metrics.horizontalAdvance(QString::fromStdString(TickText(value, layout.up))));
-      }
-    }
-    label_width = widest;
+    const qreal widest = WidestTickLabel(layout.up, metrics, layout.frame.top);
+    label_width = pass == 0 ? widest : std::max(label_width, widest);
   }
   const qreal across_label = metrics.horizontalAdvance(QStringLiteral("-000.0")) + 2 * line;
   layout.across = RoundTicks(layout.frame.left, layout.frame.right,
@@ -275,95 +267,35 @@ void DrawTopWidth(QPainter& painter, const QFont& font, const SectionPlot& plot,
   DrawLabel(painter, label, words, colors.text, colors.background);
 }
 
-// Over the fills, which are opaque: blending a fill over a large image is
-// slow, and the grid reads over them.
-void DrawGrid(QPainter& painter, const SectionLayout& layout, const PlotColors& colors) {
-  const SectionFrame& frame = layout.frame;
-  const QRectF& box = frame.box;
-  // Lines along the axes need no smoothing, which is slow on a large image.
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(LinePen(colors.grid, 1));
-  for (double x : layout.across.values) {
-    if (x < frame.left || x > frame.right) continue;
-    const qreal px = frame.At(x, 0).x();
-    painter.drawLine(QPointF(px, box.top()), QPointF(px, box.bottom()));
-  }
-  for (double y : layout.up.values) {
-    if (y > frame.top) continue;
-    const qreal py = frame.At(0, y).y();
-    painter.drawLine(QPointF(box.left(), py), QPointF(box.right(), py));
-  }
-  painter.restore();
-}
-
-void DrawAxes(QPainter& painter, const SectionLayout& layout, const QFontMetricsF& metrics,
-              const PlotColors& colors) {
-  const SectionFrame& frame = layout.frame;
-  const QRectF& box = frame.box;
-  const qreal line = metrics.height();
-  const qreal tick = line * 0.3;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(LinePen(colors.axis, 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(box);
-  for (double x : layout.across.values) {
-    if (x < frame.left || x > frame.right) continue;
-    const qreal px = frame.At(x, 0).x();
-    painter.drawLine(QPointF(px, box.bottom()), QPointF(px, box.bottom() + tick));
-    const QString text = QString::fromStdString(TickText(x, layout.across));
-    const qreal width = metrics.horizontalAdvance(text);
-    painter.drawText(QRectF(px - width, box.bottom() + tick, 2 * width, line), Qt::AlignCenter,
-                     text);
-  }
-  for (double y : layout.up.values) {
-    if (y > frame.top) continue;
-    const qreal py = frame.At(0, y).y();
-    painter.drawLine(QPointF(box.left() - tick, py), QPointF(box.left(), py));
-    const QString text = QString::fromStdString(TickText(y, layout.up));
-    painter.drawText(QRectF(box.left() - tick - 400, py - line / 2, 400 - 2, line),
-                     Qt::AlignRight | Qt::AlignVCenter, text);
-  }
-  painter.setPen(colors.text);
-  painter.drawText(QRectF(box.left(), box.bottom() + tick + line, box.width(), line * 1.2),
-                   Qt::AlignCenter, kDistanceTitle);
-  painter.restore();
-}
-
-void DrawHeightTitle(QPainter& painter, const QRectF& area, const QRectF& box,
-                     const QFontMetricsF& metrics, const PlotColors& colors) {
-  painter.save();
-  painter.setPen(colors.text);
-  painter.translate(area.left() + metrics.height() * 0.2, box.center().y());
-  painter.rotate(-90);
-  painter.drawText(QRectF(-box.height() / 2, 0, box.height(), metrics.height()), Qt::AlignCenter,
-                   kHeightTitle);
-  painter.restore();
+// Distance along the bottom, height up the left, each where the frame puts
+// its feet.
+std::array<PlotAxis, 2> AxesOf(const SectionLayout& layout, const PlotColors& colors) {
+  const SectionFrame frame = layout.frame;
+  PlotAxis across{AxisSide::kBottom,
+                  kDistanceTitle,
+                  colors.text,
+                  layout.across,
+                  frame.left,
+                  frame.right,
+                  true,
+                  [frame](double x) { return frame.At(x, 0).x(); }};
+  PlotAxis up{
+      AxisSide::kLeft, kHeightTitle, colors.text, layout.up,
+      frame.bottom,    frame.top,    true,        [frame](double y) { return frame.At(0, y).y(); }};
+  return {std::move(across), std::move(up)};
 }
 
 }  // namespace
 
-SectionPlot SectionPlotOf(const calc::FlowCase& flow_case, const calc::FlowDetails& details) {
+SectionPlot SectionPlotOf(const calc::RatingBasisOutcome& resolved,
+                          const calc::FlowDetails& details) {
   SectionPlot plot;
   plot.depth = details.depth.value;
   plot.normal_depth = details.normal_depth.value;
   plot.critical_depth = details.critical_depth.value;
   plot.top_width = details.top_width.value;
-  calc::FlowCase section = flow_case;
-  double top = 1;
-  const calc::RatingBasisOutcome outcome = calc::RatingBasisOf(flow_case, details);
-  if (outcome.basis) {
-    section = outcome.basis->section;
-    top = outcome.basis->range_top;
-  } else {
-    if (flow_case.shape == calc::ChannelShape::Circular && details.diameter.value) {
-      // The pipe a depth search sized has no diameter typed.
-      section.width = *details.diameter.value;
-      section.pipe_sizing = calc::PipeSizing::DiameterGiven;
-    }
-    top = TopWithoutBasis(section, plot);
-  }
+  const calc::FlowCase& section = resolved.basis ? resolved.basis->section : resolved.section;
+  double top = resolved.basis ? resolved.basis->range_top : TopWithoutBasis(section, plot);
   if (plot.depth && std::isfinite(*plot.depth)) top = std::max(top, *plot.depth);
   plot.outline = calc::OutlineOf(section, top);
   if (plot.outline.boundary.size() < 2) {
@@ -393,16 +325,16 @@ void DrawSectionPlot(QPainter& painter, const QRectF& area, const SectionPlot& p
   painter.setClipRect(frame.box);
   DrawGround(painter, plot, frame, colors);
   DrawWater(painter, plot, frame, colors);
-  DrawGrid(painter, layout, colors);
+  const std::array<PlotAxis, 2> axes = AxesOf(layout, colors);
+  DrawGrid(painter, frame.box, axes, colors);
   // The bed over the water's edge, so that the water sits inside it.
   painter.setBrush(Qt::NoBrush);
   painter.setPen(LinePen(colors.ground, plot.outline.closed ? 3 : 2.5));
   painter.drawPolyline(PolygonOf(plot.outline.boundary, frame));
   DrawDepthLines(painter, font, plot, frame, colors);
   painter.restore();
-  DrawAxes(painter, layout, metrics, colors);
+  DrawAxes(painter, area, frame.box, axes, metrics, colors);
   DrawTopWidth(painter, font, plot, frame, colors);
-  DrawHeightTitle(painter, area, frame.box, metrics, colors);
   painter.restore();
 }
 

@@ -7,6 +7,7 @@
 
 #include "drawing/plot_colors.h"
 #include "hydraulics/flow_details.h"
+#include "hydraulics/rating.h"
 #include "hydraulics/section_outline.h"
 
 class QPainter;
@@ -25,9 +26,11 @@ struct SectionPlot {
   std::optional<double> top_width;
   std::string reason;  // why nothing is drawn, where the section has no outline
 };
-// The section of the case at the details' depth; the pipe sized by a depth
-// search is drawn at the diameter the details use.
-SectionPlot SectionPlotOf(const calc::FlowCase& flow_case, const calc::FlowDetails& details);
+// The section the details use, from its rating basis or, without one, from
+// the outcome's section, at the details' depth: the pipe sized by a depth
+// search is drawn at the diameter the details found.
+SectionPlot SectionPlotOf(const calc::RatingBasisOutcome& resolved,
+                          const calc::FlowDetails& details);
 
 // Lays the plot out by QFontMetricsF(font), the font as the screen measures
 // it, in the painter's logical pixels; on a device of another resolution (a

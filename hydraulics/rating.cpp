@@ -157,6 +157,11 @@ std::size_t RatingRowCount(const RatingRange& range) {
 
 RatingBasisOutcome RatingBasisOf(const FlowCase& flow_case, const FlowDetails& details) {
   RatingBasisOutcome outcome;
+  outcome.section = flow_case;
+  if (flow_case.shape == ChannelShape::Circular && details.diameter.value) {
+    outcome.section.width = *details.diameter.value;
+    outcome.section.pipe_sizing = PipeSizing::DiameterGiven;
+  }
   const bool slope_given = GivesSlope(flow_case.mode);
   const bool n_given = GivesN(flow_case.mode);
   if (slope_given && !UsableFactor(flow_case.slope_percent)) {
@@ -183,19 +188,15 @@ RatingBasisOutcome RatingBasisOf(const FlowCase& flow_case, const FlowDetails& d
   RatingBasis b;
   b.slope_percent = slope_given ? flow_case.slope_percent : *details.slope_percent.value;
   b.manning_n = n_given ? flow_case.manning_n : *details.manning_n.value;
-  b.section = flow_case;
+  b.section = outcome.section;
   b.section.mode = CalculationMode::VelocityAndDischarge;
   b.section.slope_percent = b.slope_percent;
   b.section.manning_n = b.manning_n;
   b.section.velocity = 0;
   b.section.discharge = 0;
-  if (flow_case.shape == ChannelShape::Circular) {
-    if (!details.diameter.value) {
-      outcome.reason = details.diameter.reason;
-      return outcome;
-    }
-    b.section.width = *details.diameter.value;
-    b.section.pipe_sizing = PipeSizing::DiameterGiven;
+  if (flow_case.shape == ChannelShape::Circular && !details.diameter.value) {
+    outcome.reason = details.diameter.reason;
+    return outcome;
   }
   if (SectionFault(b.section)) {
     // The details check the section before anything else: their depth

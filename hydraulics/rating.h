@@ -68,10 +68,16 @@ struct RatingBasis {
 // above 0. A rating needs no depth: a case of mode 0 with no usable depth
 // still has a basis, whose depths are then none. Where the lowest surveyed
 // point is an end point, that bank is at 0 (every row above it is marked)
-// and the plot's range takes the other bank in its place.
+// and the plot's range takes the other bank in its place. Worked out once a
+// refresh and handed as it is to the section plot, the rating plot and the
+// rating table, so that all three draw the same section.
 struct RatingBasisOutcome {
   std::optional<RatingBasis> basis;
   std::string reason;
+  // The case's section as the details use it, with a basis or without: the
+  // pipe a depth search sized at the diameter they found, where they found
+  // one.
+  FlowCase section;
 };
 RatingBasisOutcome RatingBasisOf(const FlowCase& flow_case, const FlowDetails& details);
 

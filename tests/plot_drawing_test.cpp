@@ -17,6 +17,7 @@
 #include "drawing/rating_plot.h"
 #include "drawing/section_plot.h"
 #include "hydraulics/flow_details.h"
+#include "hydraulics/rating.h"
 
 namespace {
 
@@ -87,6 +88,14 @@ std::map<std::string, FlowCase> EveryState() {
   return cases;
 }
 
+// The plots as the details window draws them: both from one basis.
+drawing::SectionPlot SectionOf(const FlowCase& flow_case, const calc::FlowDetails& details) {
+  return drawing::SectionPlotOf(calc::RatingBasisOf(flow_case, details), details);
+}
+drawing::RatingPlot RatingOf(const FlowCase& flow_case, const calc::FlowDetails& details) {
+  return drawing::RatingPlotOf(calc::RatingBasisOf(flow_case, details));
+}
+
 QFont PlotFont() {
   QFont font;
   font.setPointSizeF(9);
@@ -135,8 +144,8 @@ TEST(PlotDrawing, EveryShapeAndStateFillsTheAreaAndDrawsOnIt) {
   for (const auto& [name, flow_case] : EveryState()) {
     SCOPED_TRACE(name);
     const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
-    const drawing::SectionPlot section = drawing::SectionPlotOf(flow_case, details);
-    drawing::RatingPlot rating = drawing::RatingPlotOf(flow_case, details);
+    const drawing::SectionPlot section = SectionOf(flow_case, details);
+    drawing::RatingPlot rating = RatingOf(flow_case, details);
     drawing::SetReadout(rating, 1.0);
     for (const QImage& image : {Drawn(SectionPainter(section)), Drawn(RatingPainter(rating))}) {
       // Nothing of the black beneath shows, and there is more than the
@@ -154,8 +163,8 @@ TEST(PlotDrawing, ThePlotsWithNothingToDrawAreTheOnesThatCannot) {
   for (const auto& [name, flow_case] : EveryState()) {
     SCOPED_TRACE(name);
     const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
-    const drawing::SectionPlot section = drawing::SectionPlotOf(flow_case, details);
-    const drawing::RatingPlot rating = drawing::RatingPlotOf(flow_case, details);
+    const drawing::SectionPlot section = SectionOf(flow_case, details);
+    const drawing::RatingPlot rating = RatingOf(flow_case, details);
     EXPECT_EQ(section.outline.boundary.empty(), name == "no section: width of 0");
     EXPECT_EQ(!rating.basis, name.starts_with("no rating") || name.starts_with("no section"));
   }
@@ -165,7 +174,7 @@ TEST(SectionPlot, TheSizedPipeIsDrawnAtTheDiameterTheDetailsUse) {
   const FlowCase sized = EveryState().at("pipe sized");
   const calc::FlowDetails details = calc::ComputeFlowDetails(sized);
   ASSERT_TRUE(details.diameter.value.has_value());
-  const drawing::SectionPlot section = drawing::SectionPlotOf(sized, details);
+  const drawing::SectionPlot section = SectionOf(sized, details);
   double lowest = 1e9, highest = -1e9, left = 1e9, right = -1e9;
   for (const auto& point : section.outline.boundary) {
     lowest = std::min(lowest, point.y);
@@ -200,7 +209,7 @@ TEST(SectionPlot, AFootIsAsLongAcrossAsItIsUp) {
   // 20 ft wide and 3 ft deep, in a wide area and in a tall one.
   const FlowCase rectangle = Rectangle(3);
   const calc::FlowDetails details = calc::ComputeFlowDetails(rectangle);
-  const drawing::SectionPlot section = drawing::SectionPlotOf(rectangle, details);
+  const drawing::SectionPlot section = SectionOf(rectangle, details);
   for (const QSize size : {QSize(800, 500), QSize(500, 800)}) {
     SCOPED_TRACE(size.width());
     const QRect water = WaterBox(Drawn(SectionPainter(section), size));
@@ -214,7 +223,7 @@ TEST(RatingFrame, MapsDepthsToTheDrawingAndBack) {
   for (const auto& [name, flow_case] : SixShapes()) {
     SCOPED_TRACE(name);
     const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
-    const drawing::RatingPlot rating = drawing::RatingPlotOf(flow_case, details);
+    const drawing::RatingPlot rating = RatingOf(flow_case, details);
     ASSERT_TRUE(rating.basis && rating.current);
     const QRectF area(10, 20, 800, 500);
     const drawing::RatingFrame frame = drawing::RatingFrameOf(area, rating, PlotFont());
@@ -248,8 +257,7 @@ TEST(RatingFrame, AgreesWithTheDrawingOfTheCurrentPoint) {
   const drawing::PlotColors colors = drawing::PlotColors::ForPaper();
   for (const auto& [name, flow_case] : SixShapes()) {
     SCOPED_TRACE(name);
-    const drawing::RatingPlot rating =
-        drawing::RatingPlotOf(flow_case, calc::ComputeFlowDetails(flow_case));
+    const drawing::RatingPlot rating = RatingOf(flow_case, calc::ComputeFlowDetails(flow_case));
     const QRectF area(0, 0, 800, 500);
     const QImage image = Drawn(RatingPainter(rating));
     const drawing::RatingFrame frame = drawing::RatingFrameOf(area, rating, PlotFont());
@@ -262,7 +270,7 @@ TEST(RatingFrame, AgreesWithTheDrawingOfTheCurrentPoint) {
 
 TEST(RatingPlot, TheReadoutStaysWithinTheRange) {
   const FlowCase pipe = Pipe(2.5);
-  drawing::RatingPlot rating = drawing::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
+  drawing::RatingPlot rating = RatingOf(pipe, calc::ComputeFlowDetails(pipe));
   ASSERT_TRUE(rating.basis);
   drawing::SetReadout(rating, 1e9);
   EXPECT_DOUBLE_EQ(rating.readout->depth, rating.basis->range_top);
@@ -273,7 +281,7 @@ TEST(RatingPlot, TheReadoutStaysWithinTheRange) {
   EXPECT_GT(rating.readout->discharge, 0);
 
   const FlowCase no_n = EveryState().at("no rating: n of 0");
-  drawing::RatingPlot none = drawing::RatingPlotOf(no_n, calc::ComputeFlowDetails(no_n));
+  drawing::RatingPlot none = RatingOf(no_n, calc::ComputeFlowDetails(no_n));
   drawing::SetReadout(none, 1.5);
   EXPECT_FALSE(none.readout.has_value());
 }
@@ -323,10 +331,10 @@ TEST(PlotSvg, EveryShapesPlotsAreVectorsAndWordsThatParse) {
   for (const auto& [name, flow_case] : SixShapes()) {
     SCOPED_TRACE(name);
     const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
-    const SvgContents section = Parsed(drawing::PlotSvg(
-        SectionPainter(drawing::SectionPlotOf(flow_case, details)), {800, 500}, "Section"));
-    const SvgContents rating = Parsed(drawing::PlotSvg(
-        RatingPainter(drawing::RatingPlotOf(flow_case, details)), {800, 500}, "Rating curve"));
+    const SvgContents section = Parsed(
+        drawing::PlotSvg(SectionPainter(SectionOf(flow_case, details)), {800, 500}, "Section"));
+    const SvgContents rating = Parsed(
+        drawing::PlotSvg(RatingPainter(RatingOf(flow_case, details)), {800, 500}, "Rating curve"));
     for (const SvgContents* svg : {&section, &rating}) {
       EXPECT_EQ(svg->root, "svg");
       EXPECT_GT(Count(*svg, "path") + Count(*svg, "polyline"), 3);
@@ -355,8 +363,8 @@ TEST(SectionPlot, TheDepthLabelsStandApartWhereTheDepthsMeet) {
   at_critical.slope_percent = *calc::ComputeFlowDetails(at_critical).critical_slope_percent.value;
   const calc::FlowDetails details = calc::ComputeFlowDetails(at_critical);
   ASSERT_NEAR(*details.critical_depth.value, 3, 0.01);
-  const SvgContents svg = Parsed(drawing::PlotSvg(
-      SectionPainter(drawing::SectionPlotOf(at_critical, details)), {800, 500}, "Section"));
+  const SvgContents svg = Parsed(
+      drawing::PlotSvg(SectionPainter(SectionOf(at_critical, details)), {800, 500}, "Section"));
   std::vector<QPointF> labels;
   for (const auto& [text, at] : svg.text_at) {
     if (text.startsWith("Normal depth ") || text.startsWith("Critical depth ")) {
@@ -371,7 +379,7 @@ TEST(SectionPlot, TheDepthLabelsStandApartWhereTheDepthsMeet) {
 TEST(RatingPlot, TheCriticalCurveIsCutAtTheEdgeOfThePlot) {
   // Towards the crown the critical discharge grows without bound.
   const FlowCase pipe = Pipe(3.9);
-  const drawing::RatingPlot rating = drawing::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
+  const drawing::RatingPlot rating = RatingOf(pipe, calc::ComputeFlowDetails(pipe));
   double greatest = 0;
   for (const auto& point : rating.curve.points) {
     greatest = std::max(greatest, point.critical_discharge.value_or(0));
@@ -386,7 +394,7 @@ TEST(RatingPlot, TheCriticalCurveIsCutAtTheEdgeOfThePlot) {
 
 TEST(PlotPng, HasThePixelsOfItsRatio) {
   const FlowCase pipe = Pipe(2.5);
-  const drawing::RatingPlot rating = drawing::RatingPlotOf(pipe, calc::ComputeFlowDetails(pipe));
+  const drawing::RatingPlot rating = RatingOf(pipe, calc::ComputeFlowDetails(pipe));
   const QImage image =
       QImage::fromData(drawing::PlotPng(RatingPainter(rating), {400, 300}, 2), "PNG");
   ASSERT_FALSE(image.isNull());

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "drawing/report_pdf.h"
+#include "hydraulics/rating.h"
 #include "report/details_table.h"
 #include "report/report_content.h"
 #include "ui/binding.h"
@@ -86,8 +87,9 @@ void DetailsController::SheetChanged() {
 
 void DetailsController::Refresh() {
   if (window_ == nullptr) return;
-  window_->Show(
-      {calc::CaseFromSheet(sheet_), tracker_.Details(sheet_), calc::ReadingLines(sheet_)});
+  calc::FlowDetails details = tracker_.Details(sheet_);
+  calc::RatingBasisOutcome rating = calc::RatingBasisOf(calc::CaseFromSheet(sheet_), details);
+  window_->Show({std::move(details), std::move(rating), calc::ReadingLines(sheet_)});
 }
 
 void DetailsController::Open() {

@@ -332,9 +332,9 @@ void FlowDetailsWindow::Show(const DetailsView& view) {
   ShowParagraph(notes_heading_, notes_, view.details.notes);
   ShowParagraph(readings_heading_, readings_, view.readings);
 
-  section_->SetPlot(drawing::SectionPlotOf(view.flow_case, view.details));
-  rating_->Show(view.flow_case, view.details);
-  table_->Show(view.flow_case, view.details);
+  section_->SetPlot(drawing::SectionPlotOf(view.rating, view.details));
+  rating_->Show(view.rating);
+  table_->Show(view.rating);
 }
 
 }  // namespace ui

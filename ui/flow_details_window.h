@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hydraulics/flow_details.h"
+#include "hydraulics/rating.h"
 #include "ui/report_printer.h"
 #include "ui/save_dialog.h"
 
@@ -24,8 +25,10 @@ inline constexpr char kDetailsCaption[] = "Flow Details - Manning Equation";
 
 // What the details window shows: computed elsewhere, shown as it comes.
 struct DetailsView {
-  calc::FlowCase flow_case;  // what the details are of; the plots and the table draw it
   calc::FlowDetails details;
+  // The section and rating basis of the case the details are of, worked
+  // out once: the plots and the table draw it.
+  calc::RatingBasisOutcome rating;
   std::vector<std::string> readings;  // how each input was read, where it was no plain number
 };
 

@@ -57,15 +57,12 @@ RatingCurveTab::RatingCurveTab(QWidget* parent) : QWidget(parent) {
 
 double RatingCurveTab::band_share() const { return band_->value() / 100.0; }
 
-void RatingCurveTab::Show(const calc::FlowCase& flow_case, const calc::FlowDetails& details) {
-  case_ = flow_case;
-  details_ = details;
+void RatingCurveTab::Show(const calc::RatingBasisOutcome& rating) {
+  rating_ = rating;
   Redraw();
 }
 
-void RatingCurveTab::Redraw() {
-  plot_->SetPlot(drawing::RatingPlotOf(case_, details_, band_share()));
-}
+void RatingCurveTab::Redraw() { plot_->SetPlot(drawing::RatingPlotOf(rating_, band_share())); }
 
 void RatingCurveTab::ShowReadout() {
   const drawing::RatingPlot& shown = plot_->plot();

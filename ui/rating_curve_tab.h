@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "hydraulics/flow_details.h"
+#include "hydraulics/rating.h"
 
 class QLabel;
 class QSpinBox;
@@ -19,7 +19,7 @@ class RatingCurveTab : public QWidget {
  public:
   explicit RatingCurveTab(QWidget* parent = nullptr);
 
-  void Show(const calc::FlowCase& flow_case, const calc::FlowDetails& details);
+  void Show(const calc::RatingBasisOutcome& rating);
   RatingPlotWidget* plot() const { return plot_; }
   // The band's half-width as a share of n: 0.2 for ±20 %.
   double band_share() const;
@@ -28,8 +28,7 @@ class RatingCurveTab : public QWidget {
   void Redraw();
   void ShowReadout();
 
-  calc::FlowCase case_;
-  calc::FlowDetails details_;
+  calc::RatingBasisOutcome rating_;
   RatingPlotWidget* plot_ = nullptr;
   QLabel* readout_ = nullptr;
   QSpinBox* band_ = nullptr;

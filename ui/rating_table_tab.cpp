@@ -135,10 +135,9 @@ RatingTableTab::RatingTableTab(FileSaver& saver, QWidget* parent) : QWidget(pare
   setTabOrder(copy_, save_);
 }
 
-void RatingTableTab::Show(const calc::FlowCase& flow_case, const calc::FlowDetails& details) {
-  calc::RatingBasisOutcome outcome = calc::RatingBasisOf(flow_case, details);
-  basis_ = std::move(outcome.basis);
-  no_basis_reason_ = std::move(outcome.reason);
+void RatingTableTab::Show(const calc::RatingBasisOutcome& rating) {
+  basis_ = rating.basis;
+  no_basis_reason_ = rating.reason;
   if (!edited_) FillDefaultRange();
   stale_ = true;
   if (isVisible()) Recompute();

@@ -27,7 +27,7 @@ class RatingTableTab : public QWidget {
  public:
   RatingTableTab(FileSaver& saver, QWidget* parent = nullptr);
 
-  void Show(const calc::FlowCase& flow_case, const calc::FlowDetails& details);
+  void Show(const calc::RatingBasisOutcome& rating);
   RatingTableModel* model() const { return model_; }
   // Why there are no rows, or empty.
   QString fault() const;
