@@ -329,7 +329,8 @@ void DetailsBuilder::CriticalState() {
   if (c_.shape == ChannelShape::Circular) {
     const double d = section_.width;
     const double low = LowerBracket(residual, d / 2);
-    if (std::optional<double> root = RootBetween(residual, low, d, residual(low), residual(d))) {
+    if (std::optional<double> root =
+            RootBetween(residual, low, d, residual(low), residual(d)).root) {
       roots.push_back(*root);
     }
   } else {
@@ -559,7 +560,7 @@ FlowDetails ComputeFlowDetails(const FlowCase& flow_case,
     return DetailsBuilder(flow_case, window).Build();
   } catch (const CalculationStop& stop) {
     // The section's geometry stopped at an input the checks let through.
-    return NoDetails(flow_case, ReasonOf({stop.step(), stop.operand()}, flow_case));
+    return NoDetails(flow_case, ReasonOf({stop.step(), stop.operand(), {}, 0}, flow_case));
   } catch (...) {
     return NoDetails(flow_case, ReasonOf({}, flow_case));
   }
