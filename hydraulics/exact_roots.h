@@ -25,8 +25,8 @@ inline constexpr double kDepthTolerance = 1e-12;
 inline constexpr double kResidualTolerance = 1e-9;
 // The most evaluations the solver of one solve may make unless its caller
 // sets another budget; a budget below 1 counts as 1. The check of the root
-// found is one evaluation more. The details' solves close in within a few
-// dozen: the budget guards against a residual that keeps changing its mind.
+// found is one evaluation more. The budget is a guard against a residual
+// that keeps changing its mind, not a limit an ordinary solve meets.
 inline constexpr int kSolveBudget = 200;
 
 bool DepthsAgree(double a, double b);
