@@ -14,22 +14,20 @@
 #include "drawing/section_plot.h"
 #include "hydraulics/flow_details.h"
 #include "hydraulics/rating.h"
+#include "tests/fixtures/flow_cases.h"
 
 namespace {
 
+// Each shape carrying 150 cu ft/s on the plots' slope and n; the pipe is
+// sized, and the surveyed section is the plots' own.
 calc::FlowCase CaseOf(calc::ChannelShape shape) {
-  calc::FlowCase c;
-  c.shape = shape;
-  c.mode = calc::CalculationMode::DepthGivenDischarge;
-  c.discharge = 150;
-  c.slope_percent = 0.2;
-  c.manning_n = 0.015;
-  c.width = 10;
+  namespace cases = calc::flow_cases;
+  calc::FlowCase c = cases::GivenDischarge(cases::PlotChannel(shape), 150);
+  c.width = shape == calc::ChannelShape::Circular ? 0 : 10;
   c.side_slope = 2;
   c.parabola_depth = 3;
-  if (shape == calc::ChannelShape::Circular) c.width = 0;  // the pipe is sized
-  c.point_x = {0, 10, 20, 30, 40, 50, 60};
-  c.point_y = {8, 5, 2, 0, 1.5, 4, 6};
+  c.point_x = cases::kPlotPointsX;
+  c.point_y = cases::kPlotPointsY;
   return c;
 }
 

@@ -4,49 +4,26 @@
 #include <vector>
 
 #include "hydraulics/rating.h"
+#include "tests/fixtures/flow_cases.h"
 
 namespace calc {
 namespace {
 
-FlowCase Trapezoid() {
-  FlowCase c;
-  c.shape = ChannelShape::Trapezoidal;
-  c.mode = CalculationMode::DepthGivenDischarge;
-  c.width = 4;
-  c.side_slope = 2;
-  c.slope_percent = 0.1;
-  c.manning_n = 0.035;
-  c.discharge = 20;
-  return c;
-}
+using namespace flow_cases;
 
-FlowCase Pipe() {
-  FlowCase c = Trapezoid();
-  c.shape = ChannelShape::Circular;
-  c.width = 3;
-  c.side_slope = 0;
-  c.manning_n = 0.013;
-  c.discharge = 10;
-  c.pipe_sizing = PipeSizing::DiameterGiven;
-  return c;
-}
-
-// A main channel with a flat berm, cut between its points at most depths.
-FlowCase Irregular() {
-  FlowCase c = Trapezoid();
-  c.shape = ChannelShape::Irregular;
-  c.point_x = {0, 1, 30, 31, 33, 34, 35};
-  c.point_y = {6, 3, 3, 0, 0, 3, 6};
-  c.discharge = 5;
-  return c;
-}
+// A trapezoid and a pipe whose diameter is given, both below the greatest
+// depth of their rating, and the compound channel, cut between its points at
+// most depths.
+FlowCase Trapezoid() { return RatingChannel(ChannelShape::Trapezoidal, 4, 2); }
+FlowCase GivenPipe() { return GivenDischarge(Pipe(3), 10); }
+FlowCase Irregular() { return GivenDischarge(BermChannel(), 5); }
 
 RatingBasis BasisOf(const FlowCase& c) { return *RatingBasisOf(c, ComputeFlowDetails(c)).basis; }
 
 // What the rating plot draws after a typed change: the curve, its band and
 // the critical curve.
 void BM_RatingCurve(benchmark::State& state) {
-  const FlowCase cases[] = {Trapezoid(), Pipe(), Irregular()};
+  const FlowCase cases[] = {Trapezoid(), GivenPipe(), Irregular()};
   const RatingBasis basis = BasisOf(cases[state.range(0)]);
   for (auto _ : state) {
     RatingCurve curve = ComputeRatingCurve(basis, kDefaultBandShare, kRatingCurvePoints);

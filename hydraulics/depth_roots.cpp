@@ -73,9 +73,9 @@ double LowerBracket(const DepthResidual& residual, double depth) {
 std::vector<double> OpenChannelRoots(const FlowCase& section, const DepthResidual& residual) {
   if (section.shape == ChannelShape::Irregular) {
     const std::vector<double> grid = IrregularGrid(section, residual);
-    return RootsOnGrid(residual, grid);
+    return RootsOnGrid(residual, grid).roots;
   }
-  if (std::optional<double> root = RisingRoot(residual, 1.0)) return {*root};
+  if (std::optional<double> root = RisingRoot(residual, 1.0).root) return {*root};
   return {};
 }
 

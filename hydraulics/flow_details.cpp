@@ -337,7 +337,8 @@ void DetailsBuilder::CriticalState() {
   if (c_.shape == ChannelShape::Circular) {
     const double d = section_.width;
     const double low = LowerBracket(residual, d / 2);
-    if (std::optional<double> root = RootBetween(residual, low, d, residual(low), residual(d))) {
+    if (std::optional<double> root =
+            RootBetween(residual, low, d, residual(low), residual(d)).root) {
       roots.push_back(*root);
     }
   } else {

@@ -17,14 +17,13 @@ constexpr double kPeaksAbove = 0.5;
 PipeLimits LimitsOf(const FlowCase& pipe) {
   const double d = pipe.width;
   PipeLimits limits;
-  limits.discharge_term = GreatestBetween(
-      [&](double y) {
-        const SectionProperties s = ExactSection(pipe, y);
-        return s.area * RadiusTerm(s);
-      },
-      kPeaksAbove * d, d);
-  limits.velocity_term = GreatestBetween(
-      [&](double y) { return RadiusTerm(ExactSection(pipe, y)); }, kPeaksAbove * d, d);
+  const auto discharge_term = [&](double y) {
+    const SectionProperties s = ExactSection(pipe, y);
+    return s.area * RadiusTerm(s);
+  };
+  const auto velocity_term = [&](double y) { return RadiusTerm(ExactSection(pipe, y)); };
+  limits.discharge_term = GreatestBetween(discharge_term, kPeaksAbove * d, d).peak;
+  limits.velocity_term = GreatestBetween(velocity_term, kPeaksAbove * d, d).peak;
   limits.full = ExactSection(pipe, d);
   return limits;
 }
@@ -45,11 +44,11 @@ PipeDepths PipeNormalDepths(const FlowCase& pipe, const PipeLimits& limits, Norm
     return depths;
   }
   const double low = LowerBracket(residual, peak.depth);
-  depths.lower = RootBetween(residual, low, peak.depth, residual(low), at_peak);
+  depths.lower = RootBetween(residual, low, peak.depth, residual(low), at_peak).root;
   const double d = pipe.width;
   const double at_crown = residual(d);
   if (at_crown <= 0 && peak.depth < d) {
-    depths.upper = RootBetween(residual, peak.depth, d, at_peak, at_crown);
+    depths.upper = RootBetween(residual, peak.depth, d, at_peak, at_crown).root;
   }
   if (depths.lower && depths.upper && DepthsAgree(*depths.lower, *depths.upper)) {
     depths.upper.reset();

@@ -11,6 +11,7 @@
 #include "calc/calculator_sheet.h"
 #include "hydraulics/checked_arithmetic.h"
 #include "hydraulics/exact_section.h"
+#include "tests/fixtures/flow_cases.h"
 
 namespace calc {
 namespace {
@@ -18,9 +19,9 @@ namespace {
 using Shape = ChannelShape;
 constexpr double kPi = std::numbers::pi;
 
-using Points = std::array<double, 7>;
-constexpr Points kVx{0, 1, 2, 3, 4, 5, 6};
-constexpr Points kVy{3, 2, 1, 0, 1, 2, 3};
+using flow_cases::Points;
+constexpr Points kVx = flow_cases::kStartPointsX;
+constexpr Points kVy = flow_cases::kStartPointsY;
 constexpr Points kSurveyedX{0, 2, 5, 6, 8, 12, 13};
 constexpr Points kSurveyedY{10, 8, 7.5, 6, 7, 9, 11};
 

@@ -9,6 +9,7 @@
 #include "hydraulics/exact_section.h"
 #include "hydraulics/flow_details.h"
 #include "hydraulics/manning_constants.h"
+#include "tests/fixtures/flow_cases.h"
 #include "tests/typed_sheet.h"
 
 // The exact flow details: worked examples from the textbooks, the properties
@@ -24,38 +25,12 @@ using Shape = ChannelShape;
 // depth with this n in an equation with 1.49.
 double BookN(double n) { return n * kManning / 1.486; }
 
-FlowCase Channel(Shape shape, double width, double side_slope) {
-  FlowCase c;
-  c.shape = shape;
-  c.width = width;
-  c.side_slope = side_slope;
-  c.parabola_depth = shape == Shape::Parabolic ? 2.0 : 0.0;
-  c.slope_percent = 0.1;
-  c.manning_n = 0.035;
-  return c;
-}
-
-FlowCase GivenDischarge(FlowCase c, double discharge) {
-  c.mode = Mode::DepthGivenDischarge;
-  c.discharge = discharge;
-  return c;
-}
-
-// A compound channel: a main channel 2 ft wide at the bottom and 3 ft deep,
-// and on its left a flat berm 29 ft wide, which floods all at once.
-FlowCase BermChannel() {
-  FlowCase c = Channel(Shape::Irregular, 0, 0);
-  c.point_x = {0, 1, 30, 31, 33, 34, 35};
-  c.point_y = {6, 3, 3, 0, 0, 3, 6};
-  return c;
-}
-
-FlowCase Pipe(double diameter) {
-  FlowCase c = Channel(Shape::Circular, diameter, 0);
-  c.manning_n = 0.013;
-  c.pipe_sizing = PipeSizing::DiameterGiven;
-  return c;
-}
+using flow_cases::BermChannel;
+using flow_cases::Channel;
+using flow_cases::GivenDischarge;
+using flow_cases::Pipe;
+using flow_cases::SizedPipe;
+using flow_cases::TextbookTrapezoid400Cfs;
 
 double Value(const Detail& detail) {
   EXPECT_TRUE(detail.value.has_value()) << detail.reason;
@@ -103,15 +78,6 @@ TEST_P(WorkedExampleTest, GivesTheBooksDepths) {
   EXPECT_NEAR(Value(d.critical_depth), e.critical_depth, e.tolerance);
 }
 
-FlowCase ChowTrapezoid() {
-  // b = 20 ft, z = 2, S = 0.0016, n = 0.025, Q = 400 cu ft/s; the book
-  // writes Manning's equation with 1.49 and takes g = 32.2 ft/s^2.
-  FlowCase c = GivenDischarge(Channel(Shape::Trapezoidal, 20, 2), 400);
-  c.slope_percent = 0.16;
-  c.manning_n = 0.025;
-  return c;
-}
-
 constexpr double kFeetPerMetre = 1 / 0.3048;
 
 FlowCase BookConverted(FlowCase c, double book_n) {
@@ -121,12 +87,12 @@ FlowCase BookConverted(FlowCase c, double book_n) {
 
 INSTANTIATE_TEST_SUITE_P(
     Books, WorkedExampleTest,
-    testing::Values(WorkedExample{"trapezoid_of_a_textbook_on_open_channels", ChowTrapezoid(), 3.36,
-                                  2.15, 0.005},
+    testing::Values(WorkedExample{"trapezoid_of_a_textbook_on_open_channels",
+                                  TextbookTrapezoid400Cfs(), 3.36, 2.15, 0.005},
                     // The same channel in a book that writes 1.486: its n converted.
                     WorkedExample{"the_same_trapezoid_with_1_486",
-                                  BookConverted(ChowTrapezoid(), 0.025 * 1.486 / 1.49), 3.36, 2.15,
-                                  0.005},
+                                  BookConverted(TextbookTrapezoid400Cfs(), 0.025 * 1.486 / 1.49),
+                                  3.36, 2.15, 0.005},
                     // A metric book's rectangle 3 m wide carrying 10 m^3/s, g = 9.81 m/s^2:
                     // y_c = 1.04 m. In feet, with Q' = Q sqrt(32.2 / g_book).
                     WorkedExample{"metric_rectangle_of_a_book_with_g_9_81",
@@ -370,8 +336,7 @@ TEST(PipeDetails, AtOrAboveTheCrownThePipeFlowsFull) {
 
 TEST(PipeDetails, SizedPipeCarriesTheFlowAtTheDepthOfGreatestDischarge) {
   // The diameter is solved: a diameter of 0 is not read.
-  FlowCase c = GivenDischarge(Pipe(0), 10);
-  c.pipe_sizing = PipeSizing::DepthOfGreatestDischarge;
+  FlowCase c = SizedPipe();
   const FlowDetails d = ComputeFlowDetails(c);
   const double diameter = Value(d.diameter);
   EXPECT_NEAR(Value(d.depth), 0.938 * diameter, 1e-12);
@@ -449,8 +414,8 @@ FlowCase TypedCase(Shape shape, Mode mode, Change change) {
   c.depth = 1;
   c.velocity = 2;
   c.discharge = 10;
-  c.point_x = {0, 1, 2, 3, 4, 5, 6};
-  c.point_y = {3, 2, 1, 0, 1, 2, 3};
+  c.point_x = flow_cases::kStartPointsX;
+  c.point_y = flow_cases::kStartPointsY;
   change(c);
   return c;
 }
@@ -620,8 +585,7 @@ TEST(SearchComparison, AgreesOrTellsTheStop) {
 }
 
 TEST(SearchComparison, SizedPipeComparesDiameterAndDepth) {
-  FlowCase c = GivenDischarge(Pipe(0), 10);
-  c.pipe_sizing = PipeSizing::DepthOfGreatestDischarge;
+  FlowCase c = SizedPipe();
   c.manning_n = 0.035;
   const WindowSearch window =
       WindowFinds(Shape::Circular, Mode::DepthGivenDischarge, {{kDischarge, "10"}});

@@ -18,6 +18,7 @@
 #include "drawing/section_plot.h"
 #include "hydraulics/flow_details.h"
 #include "hydraulics/rating.h"
+#include "tests/fixtures/flow_cases.h"
 
 namespace {
 
@@ -26,12 +27,9 @@ using calc::ChannelShape;
 using calc::FlowCase;
 
 FlowCase Channel(ChannelShape shape, double depth, const std::function<void(FlowCase&)>& set) {
-  FlowCase c;
-  c.shape = shape;
+  FlowCase c = calc::flow_cases::PlotChannel(shape);
   c.mode = CalculationMode::VelocityAndDischarge;
   c.depth = depth;
-  c.slope_percent = 0.2;
-  c.manning_n = 0.015;
   set(c);
   return c;
 }
@@ -44,8 +42,8 @@ FlowCase Pipe(double depth) {
 }
 FlowCase Irregular(double depth) {
   return Channel(ChannelShape::Irregular, depth, [](FlowCase& c) {
-    c.point_x = {0, 10, 20, 30, 40, 50, 60};
-    c.point_y = {8, 5, 2, 0, 1.5, 4, 6};  // the right bank, 6 ft, is the lower
+    c.point_x = calc::flow_cases::kPlotPointsX;
+    c.point_y = calc::flow_cases::kPlotPointsY;  // the right bank, 6 ft, is the lower
   });
 }
 

@@ -9,12 +9,16 @@
 #include <string>
 
 #include "hydraulics/flow_details.h"
-#include "rating_cases.h"
+#include "tests/fixtures/flow_cases.h"
 
 namespace calc {
 namespace {
 
-using namespace rating_cases;
+using flow_cases::EveryShape;
+using flow_cases::MovedBermChannel;
+using flow_cases::NamedCase;
+using flow_cases::RatingChannel;
+using flow_cases::SizedPipe;
 
 double Value(const Detail& detail) {
   EXPECT_TRUE(detail.value.has_value()) << detail.reason;
@@ -66,7 +70,7 @@ TEST(RatingBasis, TakesTheSolvedSlopeOrNSoThatTheRatingCarriesTheGivenFlow) {
   for (CalculationMode mode :
        {CalculationMode::SlopeGivenDischarge, CalculationMode::ManningNGivenDischarge,
         CalculationMode::DepthGivenDischarge}) {
-    FlowCase c = Channel(ChannelShape::Trapezoidal, 4, 2);
+    FlowCase c = RatingChannel(ChannelShape::Trapezoidal, 4, 2);
     c.mode = mode;
     c.depth = 1.5;
     const FlowDetails d = ComputeFlowDetails(c);
@@ -111,7 +115,7 @@ TEST(RatingBasis, NoBasisWithoutAUsableSlopeOrN) {
       {"no_width", CalculationMode::VelocityAndDischarge, 0.1, 0.013, 0, ""},
   };
   for (const Refusal& r : cases) {
-    FlowCase c = Channel(ChannelShape::Rectangular, r.width, 0);
+    FlowCase c = RatingChannel(ChannelShape::Rectangular, r.width, 0);
     c.mode = r.mode;
     c.depth = 1;
     c.slope_percent = r.slope_percent;
@@ -128,7 +132,7 @@ TEST(RatingBasis, NoBasisWithoutAUsableSlopeOrN) {
     }
   }
   // A slope the calculation solves and cannot: the details' reason.
-  FlowCase c = Channel(ChannelShape::Rectangular, 4, 0);
+  FlowCase c = RatingChannel(ChannelShape::Rectangular, 4, 0);
   c.mode = CalculationMode::SlopeGivenDischarge;
   c.depth = 0;
   const FlowDetails d = ComputeFlowDetails(c);
@@ -139,7 +143,7 @@ TEST(RatingBasis, NoBasisWithoutAUsableSlopeOrN) {
 TEST(RatingBasis, RangeTopFollowsTheShapeAndTheDepths) {
   // Mild and steep rectangles: twice the depth, or 1.25 times the critical
   // depth where that is higher.
-  FlowCase mild = Channel(ChannelShape::Rectangular, 4, 0);
+  FlowCase mild = RatingChannel(ChannelShape::Rectangular, 4, 0);
   mild.mode = CalculationMode::VelocityAndDischarge;
   mild.depth = 2;
   const RatingBasis mild_basis = BasisOf(mild);
@@ -162,12 +166,12 @@ TEST(RatingBasis, RangeTopFollowsTheShapeAndTheDepths) {
   EXPECT_FALSE(bare.depth || bare.normal_depth || bare.critical_depth);
 
   // The irregular section: its lower bank, the left one of equals...
-  const RatingBasis berm = BasisOf(BermChannel());
+  const RatingBasis berm = BasisOf(MovedBermChannel());
   EXPECT_EQ(berm.range_top, 6);
   EXPECT_EQ(berm.limit_depth, 6);
   EXPECT_EQ(berm.limit_words, "above the left bank");
   // ...unless the water stands above it.
-  FlowCase flooded = BermChannel();
+  FlowCase flooded = MovedBermChannel();
   flooded.point_y[6] = 13.2;  // the right bank 3.2 ft up
   flooded.mode = CalculationMode::VelocityAndDischarge;
   flooded.depth = 5;
@@ -179,7 +183,7 @@ TEST(RatingBasis, RangeTopFollowsTheShapeAndTheDepths) {
   EXPECT_EQ(high.range_top, 1.25 * greatest);
   // A lowest point at the left end: that bank is at 0, and the plot runs up
   // the right one.
-  FlowCase sloping = BermChannel();
+  FlowCase sloping = MovedBermChannel();
   sloping.point_y = {10, 11, 12, 13, 14, 15, 16};
   const RatingBasis side = BasisOf(sloping);
   EXPECT_EQ(side.range_top, 6);
@@ -188,7 +192,7 @@ TEST(RatingBasis, RangeTopFollowsTheShapeAndTheDepths) {
 }
 
 TEST(RatingTable, MarksRowsAboveTheCrownOrTheBank) {
-  FlowCase bank_low = BermChannel();
+  FlowCase bank_low = MovedBermChannel();
   bank_low.point_y[6] = 13.2;
   const RatingBasis berm = BasisOf(bank_low);
   const RatingBasis pipe = BasisOf(SizedPipe());
@@ -224,12 +228,12 @@ TEST(RatingTable, DepthZeroHasNoFlowAndTheGeometryOfAnEmptySection) {
     double top_width;
   };
   const Empty cases[] = {
-      {"rectangle", Channel(ChannelShape::Rectangular, 4, 0), 4, 4},
-      {"trapezoid", Channel(ChannelShape::Trapezoidal, 4, 2), 4, 4},
-      {"triangle", Channel(ChannelShape::Triangular, 0, 2), 0, 0},
+      {"rectangle", RatingChannel(ChannelShape::Rectangular, 4, 0), 4, 4},
+      {"trapezoid", RatingChannel(ChannelShape::Trapezoidal, 4, 2), 4, 4},
+      {"triangle", RatingChannel(ChannelShape::Triangular, 0, 2), 0, 0},
       {"pipe", SizedPipe(), 0, 0},
-      {"parabola", Channel(ChannelShape::Parabolic, 8, 0), 0, 0},
-      {"flat_bottomed_berm_channel", BermChannel(), 2, 2},
+      {"parabola", RatingChannel(ChannelShape::Parabolic, 8, 0), 0, 0},
+      {"flat_bottomed_berm_channel", MovedBermChannel(), 2, 2},
   };
   for (const Empty& e : cases) {
     const RatingBasis basis = BasisOf(e.flow_case);
@@ -288,14 +292,14 @@ TEST(RatingRange, CountsRowsUpToToWithinARounding) {
     EXPECT_FALSE(RatingRangeFault(c.range).has_value());
     EXPECT_EQ(RatingRowCount(c.range), c.rows) << c.range.to << " by " << c.range.step;
   }
-  const RatingBasis basis = BasisOf(Channel(ChannelShape::Rectangular, 4, 0));
+  const RatingBasis basis = BasisOf(RatingChannel(ChannelShape::Rectangular, 4, 0));
   const std::vector<RatingRow> rows = RatingTable(basis, {0.5, 1, 0.1});
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[3].depth, 0.5 + 3 * 0.1);
 }
 
 TEST(RatingRange, DefaultIsZeroToTheTopInAboutTwentyRoundSteps) {
-  FlowCase c = Channel(ChannelShape::Rectangular, 4, 0);
+  FlowCase c = RatingChannel(ChannelShape::Rectangular, 4, 0);
   c.mode = CalculationMode::VelocityAndDischarge;
   c.depth = 1.5;  // range top 3 ft
   const RatingRange range = DefaultRatingRange(BasisOf(c));
@@ -312,7 +316,7 @@ double ReadBack(const std::string& text) {
 }
 
 TEST(RatingText, HeadersAndCellsForTheClipboardAndFiles) {
-  FlowCase c = BermChannel();
+  FlowCase c = MovedBermChannel();
   c.point_y[6] = 13.2;
   const RatingBasis basis = BasisOf(c);
   const std::vector<RatingRow> rows = RatingTable(basis, {0, 4, 2});
@@ -422,7 +426,7 @@ TEST(RatingCurve, BandIsTheRatingAtTheChangedNAndHoldsTheCurve) {
     }
   }
   // A share beyond what keeps n above 0 is held within it.
-  const RatingBasis basis = BasisOf(Channel(ChannelShape::Rectangular, 4, 0));
+  const RatingBasis basis = BasisOf(RatingChannel(ChannelShape::Rectangular, 4, 0));
   EXPECT_EQ(ComputeRatingCurve(basis, 1.5, 3).band_share, 0.9);
   EXPECT_EQ(ComputeRatingCurve(basis, std::nan(""), 3).band_share, kDefaultBandShare);
 }

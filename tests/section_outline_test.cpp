@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "hydraulics/exact_section.h"
-#include "rating_cases.h"
+#include "tests/fixtures/flow_cases.h"
 
 namespace calc {
 namespace {
 
-using namespace rating_cases;
+using flow_cases::MovedBermChannel;
+using flow_cases::RatingChannel;
 
+// A pipe of the rating cases' slope, n and discharge, its diameter given.
 FlowCase Pipe(double diameter) {
-  FlowCase c = Channel(ChannelShape::Circular, diameter, 0);
+  FlowCase c = RatingChannel(ChannelShape::Circular, diameter, 0);
   c.pipe_sizing = PipeSizing::DiameterGiven;
   return c;
 }
@@ -42,11 +44,15 @@ TEST(SectionOutline, StraightSidedShapesHaveExactCornersAboutTheCentre) {
     std::vector<std::pair<double, double>> boundary;  // at a top of 3 ft
   };
   const Corners cases[] = {
-      {"rectangle", Channel(ChannelShape::Rectangular, 4, 0), {{-2, 3}, {-2, 0}, {2, 0}, {2, 3}}},
-      {"triangle", Channel(ChannelShape::Triangular, 0, 1.5), {{-4.5, 3}, {0, 0}, {4.5, 3}}},
-      {"trapezoid", Channel(ChannelShape::Trapezoidal, 4, 2), {{-8, 3}, {-2, 0}, {2, 0}, {8, 3}}},
+      {"rectangle",
+       RatingChannel(ChannelShape::Rectangular, 4, 0),
+       {{-2, 3}, {-2, 0}, {2, 0}, {2, 3}}},
+      {"triangle", RatingChannel(ChannelShape::Triangular, 0, 1.5), {{-4.5, 3}, {0, 0}, {4.5, 3}}},
+      {"trapezoid",
+       RatingChannel(ChannelShape::Trapezoidal, 4, 2),
+       {{-8, 3}, {-2, 0}, {2, 0}, {8, 3}}},
       {"trapezoid_of_no_bottom",
-       Channel(ChannelShape::Trapezoidal, 0, 2),
+       RatingChannel(ChannelShape::Trapezoidal, 0, 2),
        {{-6, 3}, {0, 0}, {6, 3}}},
   };
   for (const Corners& c : cases) {
@@ -55,7 +61,7 @@ TEST(SectionOutline, StraightSidedShapesHaveExactCornersAboutTheCentre) {
     EXPECT_FALSE(outline.closed) << c.name;
     EXPECT_EQ(outline.top, 3) << c.name;
   }
-  EXPECT_TRUE(OutlineOf(Channel(ChannelShape::Rectangular, 0, 0), 3).boundary.empty());
+  EXPECT_TRUE(OutlineOf(RatingChannel(ChannelShape::Rectangular, 0, 0), 3).boundary.empty());
 }
 
 TEST(SectionOutline, PipeIsTheWholeClosedCircleOnItsInvert) {
@@ -76,7 +82,7 @@ TEST(SectionOutline, PipeIsTheWholeClosedCircleOnItsInvert) {
 }
 
 TEST(SectionOutline, ParabolaRunsThroughItsTypedTopWidth) {
-  const FlowCase c = Channel(ChannelShape::Parabolic, 8, 0);  // 8 ft wide at 2 ft
+  const FlowCase c = RatingChannel(ChannelShape::Parabolic, 8, 0);  // 8 ft wide at 2 ft
   const SectionOutline outline = OutlineOf(c, 2);
   ASSERT_GE(outline.boundary.size(), 200u);
   EXPECT_EQ(Pairs({outline.boundary.front(), outline.boundary.back()}),
@@ -85,8 +91,8 @@ TEST(SectionOutline, ParabolaRunsThroughItsTypedTopWidth) {
 }
 
 TEST(SectionOutline, IrregularPointsAreMovedToTheLowestWithWallsUpToTheTop) {
-  FlowCase c = BermChannel();  // banks 6 ft above the lowest point, 4 at x = 36
-  c.point_y[6] = 14;           // the right bank 4 ft up
+  FlowCase c = MovedBermChannel();  // banks 6 ft above the lowest point, 4 at x = 36
+  c.point_y[6] = 14;                // the right bank 4 ft up
   const std::vector<std::pair<double, double>> moved = {{-31, 6}, {-30, 3}, {-1, 3}, {0, 0},
                                                         {2, 0},   {3, 3},   {4, 4}};
   EXPECT_EQ(Pairs(OutlineOf(c, 3).boundary), moved);
@@ -106,15 +112,15 @@ TEST(WaterSurface, PolygonHoldsTheAreaTheSectionGives) {
     FlowCase flow_case;
     double relative;  // exact for straight sides, the polygon's error for curves
   };
-  FlowCase right_bank_low = BermChannel();
+  FlowCase right_bank_low = MovedBermChannel();
   right_bank_low.point_y[6] = 13.2;
   const Water cases[] = {
-      {"rectangle", Channel(ChannelShape::Rectangular, 4, 0), 1e-14},
-      {"triangle", Channel(ChannelShape::Triangular, 0, 2), 1e-14},
-      {"trapezoid", Channel(ChannelShape::Trapezoidal, 4, 2), 1e-14},
-      {"parabola", Channel(ChannelShape::Parabolic, 8, 0), 1e-4},
+      {"rectangle", RatingChannel(ChannelShape::Rectangular, 4, 0), 1e-14},
+      {"triangle", RatingChannel(ChannelShape::Triangular, 0, 2), 1e-14},
+      {"trapezoid", RatingChannel(ChannelShape::Trapezoidal, 4, 2), 1e-14},
+      {"parabola", RatingChannel(ChannelShape::Parabolic, 8, 0), 1e-4},
       {"pipe", Pipe(3), 1e-4},
-      {"berm_channel", BermChannel(), 1e-12},
+      {"berm_channel", MovedBermChannel(), 1e-12},
       {"over_the_low_right_bank", right_bank_low, 1e-12},
   };
   for (const Water& w : cases) {
@@ -141,7 +147,7 @@ TEST(WaterSurface, FullPipeAndEmptySections) {
   EXPECT_FALSE(full.left || full.right);
 
   for (double depth : {0.0, -1.0, std::nan("")}) {
-    const WaterSurface none = WaterAt(Channel(ChannelShape::Trapezoidal, 4, 2), depth);
+    const WaterSurface none = WaterAt(RatingChannel(ChannelShape::Trapezoidal, 4, 2), depth);
     EXPECT_TRUE(none.pools.empty()) << depth;
     EXPECT_FALSE(none.left || none.right) << depth;
   }
@@ -149,7 +155,7 @@ TEST(WaterSurface, FullPipeAndEmptySections) {
 
 TEST(WaterSurface, BedRisingAboveTheSurfaceParts) {
   // A bar between two channels: at 2 ft its crest, 2.5 ft up, stands dry.
-  FlowCase c = Channel(ChannelShape::Irregular, 0, 0);
+  FlowCase c = RatingChannel(ChannelShape::Irregular, 0, 0);
   c.point_x = {0, 1, 2, 3, 4, 5, 6};
   c.point_y = {4, 1, 0, 2.5, 1, 0.5, 4};
   const WaterSurface water = WaterAt(c, 2);
