@@ -4,38 +4,39 @@
 #include <cmath>
 #include <string_view>
 
+#include "hydraulics/calculation.h"
+#include "hydraulics/detail_rows.h"
+
 namespace manning_flow {
 namespace {
 
 using calc::CalculationMode;
 
-// The key of the value a case solves for.
-std::string_view UnknownKey(CalculationMode mode) {
-  switch (mode) {
-    case CalculationMode::VelocityAndDischarge:
-      return "discharge";
-    case CalculationMode::DepthGivenVelocity:
-    case CalculationMode::DepthGivenDischarge:
-      return "depth";
-    case CalculationMode::SlopeGivenVelocity:
-    case CalculationMode::SlopeGivenDischarge:
-      return "slope";
-    case CalculationMode::ManningNGivenVelocity:
-    case CalculationMode::ManningNGivenDischarge:
-      return "n";
+// The line of the value a case solves for: a case given neither velocity
+// nor discharge is solved when it has its discharge.
+calc::DetailId SolvedLine(CalculationMode mode) {
+  switch (calc::CalculationOf(mode).unknown) {
+    case calc::Unknown::Velocity:
+      return calc::DetailId::Discharge;
+    case calc::Unknown::Depth:
+      return calc::DetailId::Depth;
+    case calc::Unknown::Slope:
+      return calc::DetailId::Slope;
+    case calc::Unknown::ManningN:
+      return calc::DetailId::ManningN;
   }
-  return "discharge";
+  return calc::DetailId::Discharge;
 }
 
 bool HasValue(const calc::DetailLine& line) {
   return (line.number && std::isfinite(*line.number)) || line.text;
 }
 
-// A line whose missing value is the ordinary outcome, not a fault: most
-// discharges fill a pipe to one depth only. Its reason is no news to the
-// reader and never becomes a note; a note of the details that it points to
-// stays one.
-bool MissingIsOrdinary(const calc::DetailLine& line) { return line.key == "second_depth"; }
+// A line whose missing value is the ordinary outcome, not a fault (most
+// discharges fill a pipe to one depth only), as the table of the details
+// marks it. Its reason is no news to the reader and never becomes a note; a
+// note of the details that it points to stays one.
+bool MissingIsOrdinary(const calc::DetailLine& line) { return !calc::RowOf(line.id).reason_noted; }
 
 void AddOnce(std::vector<std::string>& notes, std::string note) {
   if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(std::move(note));
@@ -66,9 +67,9 @@ CaseReport ReportCase(const calc::FlowCase& flow_case, const calc::FlowDetails& 
     }
   }
 
-  const std::string_view unknown = UnknownKey(flow_case.mode);
+  const calc::DetailId solved = SolvedLine(flow_case.mode);
   for (const calc::DetailLine& line : report.lines) {
-    if (line.key == unknown) report.solved = HasValue(line);
+    if (line.id == solved) report.solved = HasValue(line);
   }
   return report;
 }

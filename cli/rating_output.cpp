@@ -15,10 +15,9 @@ namespace {
 using calc::ChannelShape;
 using calc::WriteNumber;
 
-constexpr std::string_view kMarkKey = "mark";
 constexpr std::string_view kMarkReference = "[1]";
 
-bool IsMark(const calc::RatingColumn& column) { return column.key == kMarkKey; }
+bool IsMark(const calc::RatingColumn& column) { return column.words; }
 
 void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
   out.append(width - std::min(width, ShownWidth(text)), ' ');
