@@ -8,6 +8,7 @@
 #include "calc/depth_search.h"
 #include "hydraulics/shape_catalogue.h"
 #include "hydraulics/stop_words.h"
+#include "hydraulics/word_table.h"
 #include "text/number_text.h"
 
 namespace calc {
@@ -27,13 +28,10 @@ struct StopContext {
   ChannelShape shape;
 };
 
-// The shapes a row holds for, one bit each.
-using Shapes = unsigned;
-template <typename... Each>
-constexpr Shapes Only(Each... shapes) {
-  return ((1u << static_cast<int>(shapes)) | ...);
-}
-constexpr Shapes kAnyShape = (1u << kShapeCount) - 1;
+using word_table::kAnyShape;
+using word_table::NumberWords;
+using word_table::Only;
+using word_table::Shapes;
 
 // The field a row blames, resolved for the shape and the calculation.
 enum class Culprit {
@@ -274,7 +272,7 @@ constexpr CauseRow kCauseRows[] = {
 };
 
 bool HoldsFor(Shapes shapes, Condition holds, const StopContext& c) {
-  return (shapes & Only(c.shape)) != 0 && (holds == nullptr || holds(c));
+  return word_table::HoldsFor(shapes, c.shape) && (holds == nullptr || holds(c));
 }
 
 const StopRow& RowOf(const StopContext& c) {
@@ -293,13 +291,6 @@ const CauseRow& CauseOf(ZeroQuantity quantity, const StopContext& c) {
     if (row.quantity == quantity && HoldsFor(row.shapes, row.holds, c)) return row;
   }
   return kCauseRows[0];  // not reached: each quantity ends in a row for every shape
-}
-
-// A number as the fields show it, without the blank before a positive one.
-std::string NumberWords(float value) {
-  std::string text = FormatSingle(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
 }
 
 std::optional<FieldRef> FieldOf(Culprit culprit, const StopContext& c) {
@@ -335,27 +326,15 @@ constexpr std::string_view kBlanks[] = {
     "trials", "last_trial", "why_area_is_0", "why_perimeter_is_0",
 };
 
-constexpr bool BlanksAreKnown(std::string_view words) {
-  for (std::size_t open = words.find('{'); open != std::string_view::npos;
-       open = words.find('{', open + 1)) {
-    const std::size_t close = words.find('}', open);
-    if (close == std::string_view::npos) return false;
-    bool known = false;
-    for (std::string_view name : kBlanks)
-      known = known || words.substr(open + 1, close - open - 1) == name;
-    if (!known) return false;
-  }
-  return true;
-}
-
 constexpr bool EveryRowsBlanksAreKnown() {
+  using word_table::BlanksAreKnown;
   for (const StopRow& row : kStopRows) {
-    if (!BlanksAreKnown(row.words)) return false;
+    if (!BlanksAreKnown(row.words, kBlanks)) return false;
   }
   for (const CauseRow& row : kCauseRows) {
-    if (!BlanksAreKnown(row.words)) return false;
+    if (!BlanksAreKnown(row.words, kBlanks)) return false;
   }
-  return BlanksAreKnown(kAnyTooLarge.words) && BlanksAreKnown(kAnyOther.words);
+  return BlanksAreKnown(kAnyTooLarge.words, kBlanks) && BlanksAreKnown(kAnyOther.words, kBlanks);
 }
 static_assert(EveryRowsBlanksAreKnown());
 
@@ -364,12 +343,7 @@ static_assert(EveryRowsBlanksAreKnown());
 std::string Fill(std::string_view words, const StopContext& c,
                  std::optional<FieldRef>& cause_field) {
   const bool by_discharge = c.calculation.flow == GivenFlow::Discharge;
-  std::string text;
-  for (std::size_t open = words.find('{'); open != std::string_view::npos; open = words.find('{')) {
-    const std::size_t close = words.find('}', open);
-    const std::string_view name = words.substr(open + 1, close - open - 1);
-    text += words.substr(0, open);
-    words.remove_prefix(close + 1);
+  return word_table::FillBlanks(words, [&](std::string_view name, std::string& text) {
     if (name == "width") {
       text += FactsOf(c.shape).width_name;
     } else if (name == "inputs") {
@@ -396,8 +370,7 @@ std::string Fill(std::string_view words, const StopContext& c,
       text += Fill(cause.words, c, none);
       cause_field = FieldOf(cause.culprit, c);
     }
-  }
-  return text + std::string(words);
+  });
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "hydraulics/calculation.h"
 #include "hydraulics/shape_catalogue.h"
 #include "hydraulics/stop_words.h"
-#include "text/number_text.h"
+#include "hydraulics/word_table.h"
 
 namespace calc {
 namespace {
@@ -18,13 +18,10 @@ using O = Operand;
 using D = Defect;
 using Shape = ChannelShape;
 
-// The shapes a row holds for, one bit each.
-using Shapes = unsigned;
-template <typename... Each>
-constexpr Shapes Only(Each... shapes) {
-  return ((1u << static_cast<int>(shapes)) | ...);
-}
-constexpr Shapes kAnyShape = (1u << kShapeCount) - 1;
+using word_table::kAnyShape;
+using word_table::NumberWords;
+using word_table::Only;
+using word_table::Shapes;
 
 constexpr std::nullopt_t kAny = std::nullopt;
 
@@ -109,14 +106,6 @@ const ReasonRow& RowOf(const DetailFault& fault, ChannelShape shape) {
   return fault.operand.defect == Defect::TooLarge ? kAnyTooLarge : kAnyOther;
 }
 
-// A number as the window's fields show it, without the blank before a
-// positive one: the words name a typed value as the window would show it.
-std::string NumberWords(float value) {
-  std::string text = FormatSingle(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
-
 // A typed value in single precision, as the window's working variables keep
 // it: beyond the largest float it is an infinity of its sign.
 float AsTyped(double value) {
@@ -155,12 +144,7 @@ std::string OperandWords(Operand operand, ChannelShape shape) {
 
 std::string Fill(std::string_view words, const DetailFault& fault, const FlowCase& c) {
   const bool by_discharge = CalculationOf(c.mode).flow == GivenFlow::Discharge;
-  std::string text;
-  for (std::size_t open = words.find('{'); open != std::string_view::npos; open = words.find('{')) {
-    const std::size_t close = words.find('}', open);
-    const std::string_view name = words.substr(open + 1, close - open - 1);
-    text += words.substr(0, open);
-    words.remove_prefix(close + 1);
+  return word_table::FillBlanks(words, [&](std::string_view name, std::string& text) {
     if (name == "quantity") {
       text += fault.quantity.empty() ? "A value" : fault.quantity;
     } else if (name == "operand") {
@@ -180,32 +164,19 @@ std::string Fill(std::string_view words, const DetailFault& fault, const FlowCas
     } else if (name == "bound") {
       text += NumberWords(static_cast<float>(fault.bound));
     }
-  }
-  return text + std::string(words);
+  });
 }
 
 // Every blank of every row is one that Fill knows.
 constexpr std::string_view kBlanks[] = {"quantity", "operand",   "inputs", "flow",
                                         "too_much", "flow_unit", "given",  "bound"};
 
-constexpr bool BlanksAreKnown(std::string_view words) {
-  for (std::size_t open = words.find('{'); open != std::string_view::npos;
-       open = words.find('{', open + 1)) {
-    const std::size_t close = words.find('}', open);
-    if (close == std::string_view::npos) return false;
-    bool known = false;
-    for (std::string_view name : kBlanks)
-      known = known || words.substr(open + 1, close - open - 1) == name;
-    if (!known) return false;
-  }
-  return true;
-}
-
 constexpr bool EveryRowsBlanksAreKnown() {
+  using word_table::BlanksAreKnown;
   for (const ReasonRow& row : kReasonRows) {
-    if (!BlanksAreKnown(row.words)) return false;
+    if (!BlanksAreKnown(row.words, kBlanks)) return false;
   }
-  return BlanksAreKnown(kAnyTooLarge.words) && BlanksAreKnown(kAnyOther.words);
+  return BlanksAreKnown(kAnyTooLarge.words, kBlanks) && BlanksAreKnown(kAnyOther.words, kBlanks);
 }
 static_assert(EveryRowsBlanksAreKnown());
 
