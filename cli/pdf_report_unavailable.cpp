@@ -1,4 +1,4 @@
-// The tool built without the window, and so without the plotting library,
+// The tool built without the window, and so without the drawing library,
 // draws no report.
 #include "cli/pdf_report.h"
 

@@ -12,7 +12,7 @@
 
 // What a report of one case says, as text: the section and its inputs, the
 // calculation and its results, the flow details and the formulas. The window
-// and manning-flow build it; the plotting library lays it out on pages.
+// and manning-flow build it; the drawing library lays it out on pages.
 namespace calc {
 
 // The names of the calculations as reports and manning-flow write them:
@@ -39,7 +39,7 @@ struct ReportContent {
 
 // The window's results as they stand for what it holds now: its own result
 // fields while the Given fields are unchanged since the last Calculate,
-// otherwise those of the core's Calculate run on a copy of the sheet, which
+// otherwise those of the sheet's Calculate run on a copy of the sheet, which
 // gives the same digits. Where that Calculate stopped there are no rows, since
 // the fields may still hold an earlier calculation's results, only its message.
 struct CurrentResults {

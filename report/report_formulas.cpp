@@ -4,7 +4,7 @@
 #include "hydraulics/calculation.h"
 #include "report/report_content.h"
 
-// The formulas of a report, written as the core computes them: the section
+// The formulas of a report, written as the calculations compute them: the section
 // geometry of calc/section_geometry.h and calc/irregular_section.h, the
 // solves of calc/calculate.cpp and the details of calc/flow_details.cpp.
 namespace calc {

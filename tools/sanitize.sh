@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the core's unit tests once more, built by clang under AddressSanitizer
+# Runs the libraries' unit tests once more, built by clang under AddressSanitizer
 # and UndefinedBehaviorSanitizer (build-sanitize/). Extra arguments go to ctest.
 set -euo pipefail
 # shellcheck source=tools/sanitize_build.sh

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sourced by tools/sanitize.sh and tools/fuzz.sh: installs what the project
-# needs, then configures (when needed) and builds build-sanitize/, the core,
-# its unit tests and the fuzz target compiled by clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Only the core is built
-# there: the toolkit and the font libraries report leaks of their own.
+# needs, then configures (when needed) and builds build-sanitize/: the
+# libraries of standard C++, manning-flow, their unit tests and the fuzz
+# targets compiled by clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Nothing of the toolkit is built there: it and
+# the font libraries report leaks of their own.
 set -euo pipefail
 # shellcheck source=tools/setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"

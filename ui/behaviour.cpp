@@ -1,7 +1,7 @@
 // The window's reactions to its start and to the user's clicks. Apart from
-// "Calculate", which hands the sheet to the core, none of them reads or writes
-// a field's text: they set display states, what is visible, the check box, the
-// focus and the window's size.
+// "Calculate", which hands the sheet to its calculations, none of them reads
+// or writes a field's text: they set display states, what is visible, the
+// check box, the focus and the window's size.
 
 #include "calc/calculate.h"
 #include "calc/calculations.h"

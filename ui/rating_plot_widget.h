@@ -6,7 +6,7 @@
 
 namespace ui {
 
-// The rating curve as the plot library draws it, in the window's palette,
+// The rating curve as the drawing library draws it, in the window's palette,
 // with a readout of depth, discharge and velocity that follows the pointer
 // and, with the keyboard focus, the arrow keys: Up and Down move it a pixel's
 // depth (ten with Shift), Page Up and Page Down a tenth of the range, Home

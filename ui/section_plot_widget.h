@@ -6,7 +6,7 @@
 
 namespace ui {
 
-// The section to scale with the water in it, as the plot library draws it,
+// The section to scale with the water in it, as the drawing library draws it,
 // in the window's palette.
 class SectionPlotWidget : public QWidget {
   Q_OBJECT
