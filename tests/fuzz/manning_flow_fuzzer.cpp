@@ -24,6 +24,7 @@
 #include "cli/case_options.h"
 #include "cli/case_report.h"
 #include "cli/csv_reader.h"
+#include "cli/number_digits.h"
 #include "cli/report_formats.h"
 #include "cli/user_text.h"
 
@@ -36,8 +37,8 @@ using namespace manning_flow;
   std::abort();
 }
 
-void CheckReport(const CaseReport& report) {
-  const std::string text = TextReport(report);
+void CheckReport(const CaseReport& report, int digits) {
+  const std::string text = TextReport(report, digits);
   const std::string json = JsonReport(report);
   const std::string csv = CsvHeader() + CsvReport(report);
   for (const std::string* out : {&text, &json, &csv}) {
@@ -51,7 +52,7 @@ void CheckReport(const CaseReport& report) {
   }
 }
 
-void FuzzCase(std::string_view input) {
+void FuzzCase(std::string_view input, int digits) {
   CaseTexts texts;
   std::size_t option = 0;
   while (option < kCaseOptionCount && !input.empty()) {
@@ -68,20 +69,20 @@ void FuzzCase(std::string_view input) {
       if (FindInvalidUtf8(error->message) != std::string_view::npos) {
         Fail("a refusal not in UTF-8", error->message);
       }
-      CheckReport(ReportUnread(error->message));
+      CheckReport(ReportUnread(error->message), digits);
     } else {
-      CheckReport(ReportCase(std::get<calc::FlowCase>(read)));
+      CheckReport(ReportCase(std::get<calc::FlowCase>(read)), digits);
     }
   }
 }
 
 // What a batch writes in `format`, through a file in memory.
-std::string BatchOutput(const Batch& batch, Format format) {
+std::string BatchOutput(const Batch& batch, Format format, int digits) {
   const int fd = ::memfd_create("batch", MFD_CLOEXEC);
   if (fd < 0) std::abort();
   {
     OutputSink sink(fd, "memory");
-    WriteBatch(batch, format, sink);
+    WriteBatch(batch, format, digits, sink);
     sink.Flush();
   }
   std::string out(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
@@ -90,7 +91,7 @@ std::string BatchOutput(const Batch& batch, Format format) {
   return out;
 }
 
-void FuzzBatch(std::string_view input) {
+void FuzzBatch(std::string_view input, int digits) {
   auto read = ReadBatch(input);
   if (auto* error = std::get_if<BatchError>(&read)) {
     if (FindInvalidUtf8(error->message) != std::string_view::npos) {
@@ -100,7 +101,7 @@ void FuzzBatch(std::string_view input) {
   }
   const Batch& batch = std::get<Batch>(read);
   for (Format format : {Format::Text, Format::Json, Format::Csv}) {
-    const std::string out = BatchOutput(batch, format);
+    const std::string out = BatchOutput(batch, format, digits);
     if (FindInvalidUtf8(out) != std::string_view::npos) Fail("a batch output not in UTF-8", out);
     if (format != Format::Csv) continue;
     auto rows = ReadCsv(out);
@@ -116,10 +117,12 @@ void FuzzBatch(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  // The first byte picks a case or a batch, and the digits of the text.
+  const int digits = kFewestDigits + (data[0] / 2) % (kMostDigits - kFewestDigits + 1);
   if (data[0] % 2 == 0) {
-    FuzzBatch(input);
+    FuzzBatch(input, digits);
   } else {
-    FuzzCase(input);
+    FuzzCase(input, digits);
   }
   return 0;
 }
