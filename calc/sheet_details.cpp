@@ -5,6 +5,7 @@
 
 #include "calc/calculations.h"
 #include "hydraulics/detail_text.h"
+#include "hydraulics/shape_catalogue.h"
 #include "text/number_text.h"
 
 namespace calc {
@@ -87,28 +88,26 @@ std::vector<FieldRef> FieldsRead(ChannelShape shape, CalculationMode mode) {
   std::vector<FieldRef> fields;
   const bool parabola = shape == ChannelShape::Parabolic;
   if (calculation.depth_given || parabola) fields.push_back(txtDepth(shape));
-  switch (shape) {
-    case ChannelShape::Rectangular:
-    case ChannelShape::Parabolic:
-      fields.push_back(txtWidth(shape));
-      break;
-    case ChannelShape::Triangular:
-      fields.push_back(Text2(shape));
-      break;
-    case ChannelShape::Trapezoidal:
-      fields.push_back(txtWidth(shape));
-      fields.push_back(Text2(shape));
-      break;
-    case ChannelShape::Circular:
-      // A depth search sizes the pipe itself and writes its diameter.
-      if (calculation.depth_given) fields.push_back(txtWidth(shape));
-      break;
-    case ChannelShape::Irregular:
-      for (int k = kPoints.first; k <= kPoints.last; ++k) {
-        fields.push_back(txtX(k));
-        fields.push_back(txtY(k));
-      }
-      break;
+  for (Dimension dimension : FactsOf(shape).dimensions) {
+    switch (dimension) {
+      case Dimension::BottomWidth:
+      case Dimension::TopWidth:
+        fields.push_back(txtWidth(shape));
+        break;
+      case Dimension::Diameter:
+        // A depth search sizes the pipe itself and writes its diameter.
+        if (calculation.depth_given) fields.push_back(txtWidth(shape));
+        break;
+      case Dimension::SideSlope:
+        fields.push_back(Text2(shape));
+        break;
+      case Dimension::Points:
+        for (int k = kPoints.first; k <= kPoints.last; ++k) {
+          fields.push_back(txtX(k));
+          fields.push_back(txtY(k));
+        }
+        break;
+    }
   }
   for (FieldRef field : calculation.given) fields.push_back(field);
   return fields;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/user_text.h"
+#include "hydraulics/calculation.h"
 #include "hydraulics/shape_catalogue.h"
 #include "text/strict_number.h"
 
@@ -29,30 +30,29 @@ std::string ShapeList() {
   return list;
 }
 
-// The dimensions each shape takes. --top-width-depth is left out: it may be
-// omitted when --depth is given, and is checked on its own.
-std::vector<CaseOption> DimensionsOf(ChannelShape shape) {
-  switch (shape) {
-    case ChannelShape::Rectangular:
-      return {CaseOption::Width};
-    case ChannelShape::Triangular:
-      return {CaseOption::SideSlope};
-    case ChannelShape::Trapezoidal:
-      return {CaseOption::Width, CaseOption::SideSlope};
-    case ChannelShape::Circular:
-      return {CaseOption::Diameter};
-    case ChannelShape::Parabolic:
-      return {CaseOption::TopWidth};
-    case ChannelShape::Irregular:
-      return {CaseOption::Points};
+// The option that gives a dimension of a section.
+CaseOption OptionOf(calc::Dimension dimension) {
+  switch (dimension) {
+    case calc::Dimension::BottomWidth:
+      return CaseOption::Width;
+    case calc::Dimension::SideSlope:
+      return CaseOption::SideSlope;
+    case calc::Dimension::Diameter:
+      return CaseOption::Diameter;
+    case calc::Dimension::TopWidth:
+      return CaseOption::TopWidth;
+    case calc::Dimension::Points:
+      return CaseOption::Points;
   }
-  return {};
+  return CaseOption::Width;
 }
 
+// Whether a shape takes the option. --top-width-depth is the parabola's: it
+// may be omitted when --depth is given, and is checked on its own.
 bool Uses(ChannelShape shape, CaseOption option) {
   if (option == CaseOption::TopWidthDepth) return shape == ChannelShape::Parabolic;
-  for (CaseOption used : DimensionsOf(shape)) {
-    if (used == option) return true;
+  for (calc::Dimension dimension : calc::FactsOf(shape).dimensions) {
+    if (OptionOf(dimension) == option) return true;
   }
   return false;
 }
@@ -83,11 +83,11 @@ class CaseReader {
       }
     }
     flow_case.mode = ReadMode();
-    const bool finds_depth = flow_case.mode == CalculationMode::DepthGivenVelocity ||
-                             flow_case.mode == CalculationMode::DepthGivenDischarge;
+    const bool finds_depth = calc::CalculationOf(flow_case.mode).FindsDepth();
     const bool sized_pipe =
         flow_case.shape == ChannelShape::Circular && finds_depth && !Given(CaseOption::Diameter);
-    for (CaseOption option : DimensionsOf(flow_case.shape)) {
+    for (calc::Dimension dimension : calc::FactsOf(flow_case.shape).dimensions) {
+      const CaseOption option = OptionOf(dimension);
       if (!Given(option) && !sized_pipe) {
         throw CaseError{Name(option) + " is missing: a " + ShapeWord(flow_case.shape) +
                         " section needs it"};
