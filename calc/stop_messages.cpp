@@ -344,17 +344,9 @@ std::string Fill(std::string_view words, const StopContext& c,
                  std::optional<FieldRef>& cause_field) {
   const bool by_discharge = c.calculation.flow == GivenFlow::Discharge;
   return word_table::FillBlanks(words, [&](std::string_view name, std::string& text) {
+    if (word_table::FillFlowBlank(name, c.shape, by_discharge, GivenValue(c), text)) return;
     if (name == "width") {
       text += FactsOf(c.shape).width_name;
-    } else if (name == "inputs") {
-      text += FactsOf(c.shape).section_inputs;
-    } else if (name == "flow") {
-      text += by_discharge ? "discharge" : "velocity";
-    } else if (name == "too_much") {
-      text += by_discharge ? "large" : "high";
-    } else if (name == "given") {
-      text += std::string(by_discharge ? "a discharge of " : "a velocity of ") +
-              NumberWords(GivenValue(c)) + (by_discharge ? " cu ft/s" : " ft/s");
     } else if (name == "limit") {
       text += std::to_string(static_cast<int>(kDepthSearchLimit));
     } else if (name == "trial_depth") {

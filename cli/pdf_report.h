@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "hydraulics/flow_details.h"
+#include "hydraulics/flow_case.h"
 
 // The report of one case as a PDF file, for --report. Its interface knows no
 // toolkit: the tool built without the window has a version that refuses.
@@ -20,11 +20,11 @@ struct PdfReportRequest {
 // Whether this build draws reports at all.
 bool CanWritePdfReports();
 
-// Writes the report of `flow_case` with its `details` to the request's file,
-// whole or not at all. Gives nothing when the file is written, otherwise why
-// not in plain words naming the file.
+// Writes the report of `flow_case` to the request's file, whole or not at
+// all. Its details are those the tool prints, since they are a pure function
+// of the case. Gives nothing when the file is written, otherwise why not in
+// plain words naming the file.
 std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
-                                          const calc::FlowDetails& details,
                                           const PdfReportRequest& request);
 
 }  // namespace manning_flow

@@ -90,7 +90,6 @@ std::string ReadAll(int fd) {
 bool CanWritePdfReports() { return true; }
 
 std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
-                                          const calc::FlowDetails& /*details*/,
                                           const PdfReportRequest& request) {
   // The details are a pure function of the case: the report program
   // computes the same ones from it.

@@ -7,7 +7,6 @@ namespace manning_flow {
 bool CanWritePdfReports() { return false; }
 
 std::optional<std::string> WritePdfReport(const calc::FlowCase& /*flow_case*/,
-                                          const calc::FlowDetails& /*details*/,
                                           const PdfReportRequest& /*request*/) {
   return "this manning-flow was built without reports";
 }

@@ -52,7 +52,7 @@ int RunSingleCase(const RunRequest& request) {
   // the run before any output is made.
   if (request.report) {
     const PdfReportRequest report{*request.report, request.digits_given};
-    if (auto error = WritePdfReport(flow_case, details, report)) {
+    if (auto error = WritePdfReport(flow_case, report)) {
       throw UsageError{"--report: " + *error};
     }
   }

@@ -144,23 +144,13 @@ std::string OperandWords(Operand operand, ChannelShape shape) {
 
 std::string Fill(std::string_view words, const DetailFault& fault, const FlowCase& c) {
   const bool by_discharge = CalculationOf(c.mode).flow == GivenFlow::Discharge;
+  const float given = AsTyped(by_discharge ? c.discharge : c.velocity);
   return word_table::FillBlanks(words, [&](std::string_view name, std::string& text) {
+    if (word_table::FillFlowBlank(name, c.shape, by_discharge, given, text)) return;
     if (name == "quantity") {
       text += fault.quantity.empty() ? "A value" : fault.quantity;
     } else if (name == "operand") {
       text += OperandWords(fault.operand.operand, c.shape);
-    } else if (name == "inputs") {
-      text += FactsOf(c.shape).section_inputs;
-    } else if (name == "flow") {
-      text += by_discharge ? "discharge" : "velocity";
-    } else if (name == "too_much") {
-      text += by_discharge ? "large" : "high";
-    } else if (name == "flow_unit") {
-      text += by_discharge ? "cu ft/s" : "ft/s";
-    } else if (name == "given") {
-      text += std::string(by_discharge ? "a discharge of " : "a velocity of ") +
-              NumberWords(AsTyped(by_discharge ? c.discharge : c.velocity)) +
-              (by_discharge ? " cu ft/s" : " ft/s");
     } else if (name == "bound") {
       text += NumberWords(static_cast<float>(fault.bound));
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "hydraulics/channel_shape.h"
+#include "hydraulics/shape_catalogue.h"
 #include "text/number_text.h"
 
 // What the tables of stop words of both engines are built from: the shapes a
@@ -59,6 +60,29 @@ inline std::string NumberWords(float value) {
   std::string text = FormatSingle(value);
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return text;
+}
+
+// The blanks both tables fill alike, from the shape, whether the case is
+// given a discharge (else a velocity), and the given value as typed: the
+// section's inputs, the flow's name, unit and value. True when `name` is
+// one of them and its words are appended to `text`.
+inline bool FillFlowBlank(std::string_view name, ChannelShape shape, bool by_discharge, float given,
+                          std::string& text) {
+  if (name == "inputs") {
+    text += FactsOf(shape).section_inputs;
+  } else if (name == "flow") {
+    text += by_discharge ? "discharge" : "velocity";
+  } else if (name == "too_much") {
+    text += by_discharge ? "large" : "high";
+  } else if (name == "flow_unit") {
+    text += by_discharge ? "cu ft/s" : "ft/s";
+  } else if (name == "given") {
+    text += std::string(by_discharge ? "a discharge of " : "a velocity of ") + NumberWords(given) +
+            (by_discharge ? " cu ft/s" : " ft/s");
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace calc::word_table

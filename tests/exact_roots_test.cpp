@@ -46,6 +46,23 @@ void ExpectConsistent(const RootOutcome& outcome, const Counted& counted,
   }
 }
 
+// The outcome ends as the case expects, with the count and last depth it
+// gives where it gives them; the cases' one root is the cube root of 2.
+template <class Case>
+void ExpectEnding(const RootOutcome& outcome, const Counted& counted, const Case& c) {
+  EXPECT_EQ(outcome.ending, c.ending);
+  ExpectConsistent(outcome, counted, c.f);
+  if (c.evaluations) {
+    EXPECT_EQ(outcome.evaluations, *c.evaluations);
+  }
+  if (c.last_depth) {
+    EXPECT_EQ(outcome.last_depth, *c.last_depth);
+  }
+  if (c.ending == RootEnding::Found) {
+    EXPECT_NEAR(*outcome.root, std::cbrt(2.0), 1e-12);
+  }
+}
+
 struct BetweenCase {
   std::string name;
   double (*f)(double);
@@ -66,17 +83,7 @@ TEST_P(RootBetweenEnding, EndsAsExpected) {
   Counted counted{c.f};
   const RootOutcome outcome =
       RootBetween(counted.Residual(), c.low, c.high, c.f(c.low), c.f(c.high), c.budget);
-  EXPECT_EQ(outcome.ending, c.ending);
-  ExpectConsistent(outcome, counted, c.f);
-  if (c.evaluations) {
-    EXPECT_EQ(outcome.evaluations, *c.evaluations);
-  }
-  if (c.last_depth) {
-    EXPECT_EQ(outcome.last_depth, *c.last_depth);
-  }
-  if (c.ending == RootEnding::Found) {
-    EXPECT_NEAR(*outcome.root, std::cbrt(2.0), 1e-12);
-  }
+  ExpectEnding(outcome, counted, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,17 +139,7 @@ TEST_P(RisingRootEnding, EndsAsExpected) {
   const RisingCase& c = GetParam();
   Counted counted{c.f};
   const RootOutcome outcome = RisingRoot(counted.Residual(), 1.0, c.budget);
-  EXPECT_EQ(outcome.ending, c.ending);
-  ExpectConsistent(outcome, counted, c.f);
-  if (c.evaluations) {
-    EXPECT_EQ(outcome.evaluations, *c.evaluations);
-  }
-  if (c.last_depth) {
-    EXPECT_EQ(outcome.last_depth, *c.last_depth);
-  }
-  if (c.ending == RootEnding::Found) {
-    EXPECT_NEAR(*outcome.root, std::cbrt(2.0), 1e-12);
-  }
+  ExpectEnding(outcome, counted, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
