@@ -17,6 +17,11 @@ OutputSink::OutputSink(files::OutputFile& file, std::string label)
   buffer_.reserve(kBufferSize);
 }
 
+OutputSink::OutputSink(int fd, std::string name)
+    : stream_(files::OutputFile::Stream(fd, std::move(name))), file_(*stream_) {
+  buffer_.reserve(kBufferSize);
+}
+
 void OutputSink::Write(std::string_view text) {
   buffer_ += text;
   if (buffer_.size() >= kBufferSize) Flush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ class OutputSink {
   // Writes into `file`, which the sink neither commits nor outlives; a
   // WriteFailure's message starts with `label` ("--output"), if any.
   OutputSink(files::OutputFile& file, std::string label);
+  // Writes to `fd` as a stream, which the sink does not close; `name`
+  // names it in a WriteFailure.
+  OutputSink(int fd, std::string name);
   OutputSink(const OutputSink&) = delete;
   OutputSink& operator=(const OutputSink&) = delete;
 
@@ -32,6 +36,7 @@ class OutputSink {
   void Flush();
 
  private:
+  std::optional<files::OutputFile> stream_;  // the file of an fd given
   files::OutputFile& file_;
   std::string label_;
   std::string buffer_;

@@ -99,10 +99,12 @@ std::variant<OutputFile, FileError> OutputFile::Open(const std::string& path) {
   return FileError{Fault::kOpen, path, error};
 }
 
-OutputFile OutputFile::StandardOutput() {
+OutputFile OutputFile::StandardOutput() { return Stream(STDOUT_FILENO, "-"); }
+
+OutputFile OutputFile::Stream(int fd, std::string name) {
   OutputFile file;
-  file.path_ = "-";
-  file.fd_ = STDOUT_FILENO;
+  file.path_ = std::move(name);
+  file.fd_ = fd;
   return file;
 }
 

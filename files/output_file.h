@@ -33,6 +33,9 @@ class OutputFile {
   static std::variant<OutputFile, FileError> Open(const std::string& path);
   // The process's standard output, as a stream named "-".
   static OutputFile StandardOutput();
+  // A descriptor already open, written as a stream named `name` and left
+  // open.
+  static OutputFile Stream(int fd, std::string name);
 
   OutputFile(OutputFile&& other) noexcept;
   OutputFile& operator=(OutputFile&& other) noexcept;
