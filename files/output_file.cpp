@@ -13,6 +13,7 @@
 
 #include "files/file_target.h"
 #include "files/system_calls.h"
+#include "files/unfinished_files.h"
 
 namespace files {
 namespace {
@@ -92,6 +93,7 @@ std::variant<OutputFile, FileError> OutputFile::Open(const std::string& path) {
     file.fd_ = calls.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file.fd_ >= 0) {
       file.temporary_ = std::move(name);
+      file.unfinished_ = RememberUnfinished(file.temporary_);
       return file;
     }
     error = errno;
@@ -123,6 +125,8 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   group_ = other.group_;
   failure_ = std::move(other.failure_);
   done_ = other.done_;
+  unfinished_ = other.unfinished_;
+  other.unfinished_ = -1;
   other.temporary_.clear();
   other.fd_ = -1;
   other.owns_fd_ = false;
@@ -136,6 +140,8 @@ void OutputFile::Discard() {
   fd_ = -1;
   if (!temporary_.empty() && !done_) ::unlink(temporary_.c_str());
   temporary_.clear();
+  ForgetUnfinished(unfinished_);
+  unfinished_ = -1;
 }
 
 FileError OutputFile::Fail(Fault fault, int error_number) {
@@ -183,6 +189,8 @@ std::optional<FileError> OutputFile::Commit() {
   if (CloseFile(fd_) != 0) return Fail(Fault::kFlush, errno);
   if (calls.rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(Fault::kRename, errno);
   done_ = true;
+  ForgetUnfinished(unfinished_);
+  unfinished_ = -1;
   // Without this, a crash could bring the old file back even though the
   // new one was said to be saved.
   int folder = calls.open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);

@@ -25,7 +25,9 @@ namespace files {
 // stays written whatever happens next. A folder, a block device and a
 // socket are refused when opened.
 //
-// Each failure is a FileError naming the file as it was given.
+// Each failure is a FileError naming the file as it was given. A program
+// of its own can have a signal remove the new files too
+// (files/unfinished_files.h).
 class OutputFile {
  public:
   // Opens the file for `path`: for a stream, the stream itself (a pipe
@@ -69,6 +71,7 @@ class OutputFile {
   gid_t group_ = 0;
   std::optional<FileError> failure_;
   bool done_ = false;
+  int unfinished_ = -1;  // its slot among the files a signal removes
 };
 
 // Writes `bytes` as the whole of the file at `path`, as OutputFile does.

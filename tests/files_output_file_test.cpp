@@ -1,18 +1,21 @@
 // The output file's replacement of a regular file: whole or not at all,
-// whatever step fails, keeping the old file's mode and owner, and through a
-// symbolic link.
+// whatever step fails or when a signal ends the program, keeping the old
+// file's mode and owner, and through a symbolic link.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "files/output_file.h"
 #include "files/system_calls.h"
+#include "files/unfinished_files.h"
 #include "files_fixture.h"
 
 namespace {
@@ -137,6 +140,28 @@ TEST_F(OutputFileTest, NothingIsReplacedUntilCommitAndAFileNotCommittedGoes) {
     EXPECT_EQ(Status(Path(names[0])).st_mode & 07777, 0600u);
     EXPECT_EQ(ReadFile(path), kOld);
   }
+  EXPECT_EQ(ReadFile(path), kOld);
+  EXPECT_EQ(Listing(folder_), std::vector<std::string>{"rows.csv"});
+}
+
+TEST_F(OutputFileTest, ASignalThatEndsTheProgramMidWriteRemovesTheNewFile) {
+  const std::string path = Path("rows.csv");
+  WriteFile(path, kOld);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    files::RemoveUnfinishedFilesOnSignals();
+    std::variant<OutputFile, FileError> opened = OutputFile::Open(path);
+    if (std::holds_alternative<OutputFile>(opened)) {
+      (void)std::get<OutputFile>(opened).Write(kNew);
+      std::raise(SIGTERM);
+    }
+    ::_exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
   EXPECT_EQ(ReadFile(path), kOld);
   EXPECT_EQ(Listing(folder_), std::vector<std::string>{"rows.csv"});
 }
