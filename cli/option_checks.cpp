@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <variant>
 
 #include "cli/number_digits.h"
 #include "cli/pdf_report.h"
@@ -83,15 +84,26 @@ void CheckOutput(const std::string& output, const std::optional<std::string>& in
   if (same) throw UsageError{"--output: " + QuoteUserText(output) + " is the input file"};
 }
 
+// Whether a file the run writes is standard output: none, "-", or a name
+// of it such as /dev/stdout.
+bool IsStandardOutput(const std::optional<std::string>& path) {
+  if (!path || *path == "-") return true;
+  const std::variant<files::Target, files::FileError> target = files::FindTarget(*path);
+  const auto* found = std::get_if<files::Target>(&target);
+  return found != nullptr && found->kind == files::Target::Kind::kDescriptor &&
+         found->descriptor == STDOUT_FILENO;
+}
+
 // Refuses a report that could not be written, or that the output would
 // overwrite, before anything is computed.
 void CheckReport(const std::string& path, const std::optional<std::string>& output) {
   CheckTarget("--report", path);
   if (!CanWritePdfReports()) throw UsageError{"this manning-flow was built without reports"};
-  const bool output_to_standard = !output || *output == "-";
-  if (path == "-" && output_to_standard) {
+  const bool output_to_standard = IsStandardOutput(output);
+  if (output_to_standard && IsStandardOutput(path)) {
     throw UsageError{
-        "--report - and the output would both go to standard output; give --output a file"};
+        "--report: the report and the details would both go to standard output; give --output "
+        "a file for the details"};
   }
   if (output_to_standard) return;
   std::error_code report_error;

@@ -1,5 +1,6 @@
 #include "files/file_target.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,21 +26,47 @@ std::optional<std::string> LinkText(const std::string& path) {
   }
 }
 
-// `path` with each symbolic link at its end followed, or the error number
-// of a loop of them.
-std::variant<std::string, int> Followed(std::string path) {
+// The descriptor of this process that `path` names, as /dev/fd/1 and
+// /proc/self/fd/1 do.
+std::optional<int> OwnDescriptor(const std::string& path) {
+  const std::string prefixes[] = {"/dev/fd/", "/proc/self/fd/",
+                                  "/proc/" + std::to_string(::getpid()) + "/fd/"};
+  for (const std::string& prefix : prefixes) {
+    if (path.rfind(prefix, 0) != 0) continue;
+    const std::string number = path.substr(prefix.size());
+    if (number.empty() || number.size() > 9 ||
+        number.find_first_not_of("0123456789") != std::string::npos) {
+      return std::nullopt;
+    }
+    return std::stoi(number);
+  }
+  return std::nullopt;
+}
+
+struct Followed {
+  std::string path;               // with every link followed
+  std::optional<int> descriptor;  // where the way led to one of our own
+  int error = 0;                  // ELOOP for a loop of links
+};
+
+// `path` with each symbolic link at its end followed. A link to one of the
+// process's descriptors (/dev/stdout is one to /proc/self/fd/1) is not
+// followed further: what the kernel shows as its text is not always a path
+// ("pipe:[1234]").
+Followed Follow(std::string path) {
   for (int links = 0; links < kMostLinks; ++links) {
+    if (const std::optional<int> descriptor = OwnDescriptor(path)) return {path, descriptor};
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {path, std::nullopt};
     const std::optional<std::string> text = LinkText(path);
-    if (!text || text->empty()) return path;
+    if (!text || text->empty()) return {path, std::nullopt};
     if ((*text)[0] == '/' || path.find('/') == std::string::npos) {
       path = *text;
     } else {
       path = FolderOf(path) + "/" + *text;
     }
   }
-  return ELOOP;
+  return {path, std::nullopt, ELOOP};
 }
 
 // Why no file can be made at `path`, which does not exist: the nearest part
@@ -72,9 +99,17 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::variant<Target, FileError> FindTarget(const std::string& path) {
-  const std::variant<std::string, int> followed = Followed(path);
-  if (const int* error = std::get_if<int>(&followed)) return FileError{Fault::kOpen, path, *error};
-  const std::string& target = std::get<std::string>(followed);
+  const Followed followed = Follow(path);
+  if (followed.error != 0) return FileError{Fault::kOpen, path, followed.error};
+  if (followed.descriptor) {
+    if (::fcntl(*followed.descriptor, F_GETFD) == -1) {
+      return FileError{Fault::kOpen, path, EBADF};
+    }
+    Target own{Target::Kind::kDescriptor, path};
+    own.descriptor = *followed.descriptor;
+    return own;
+  }
+  const std::string& target = followed.path;
 
   if (target.empty()) return FileError{Fault::kOpen, path, ENOENT};
   struct stat info {};

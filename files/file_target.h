@@ -16,6 +16,10 @@ struct Target {
     kNew,      // nothing there yet: a file is made
     kRegular,  // a file, replaced whole
     kStream,   // a pipe or a character device: written in place, never replaced
+    // One of the process's own open descriptors, named as /dev/stdout,
+    // /dev/fd/N or /proc/self/fd/N: written as it is, as "-" writes
+    // standard output, whatever it is open on.
+    kDescriptor,
   };
   Kind kind;
   // The path written: the one given with every symbolic link followed, so
@@ -25,6 +29,7 @@ struct Target {
   mode_t mode = 0;
   uid_t owner = 0;
   gid_t group = 0;
+  int descriptor = -1;  // for kDescriptor
 };
 
 // The target of `path`, or why it cannot be written: a path under a missing

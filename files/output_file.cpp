@@ -67,6 +67,7 @@ std::variant<OutputFile, FileError> OutputFile::Open(const std::string& path) {
   const Target& target = std::get<Target>(found);
   const SystemCalls& calls = SystemCallsInUse();
 
+  if (target.kind == Target::Kind::kDescriptor) return Stream(target.descriptor, path);
   OutputFile file;
   file.path_ = path;
   file.target_ = target.path;

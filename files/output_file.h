@@ -22,8 +22,9 @@ namespace files {
 //
 // A pipe or a character device (a terminal, /dev/null, /dev/full) is never
 // replaced: it is written in place as a stream, and what was written to it
-// stays written whatever happens next. A folder, a block device and a
-// socket are refused when opened.
+// stays written whatever happens next; so is one of the process's own
+// descriptors (/dev/stdout, /dev/fd/3), on whatever it is open. A folder, a
+// block device and a socket are refused when opened.
 //
 // Each failure is a FileError naming the file as it was given. A program
 // of its own can have a signal remove the new files too

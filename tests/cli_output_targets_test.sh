@@ -110,21 +110,33 @@ for option in "${options[@]}"; do
   [ -z "$(ls -A folder)" ] || fail "$option writes into the folder"
 done
 
-# Standard output: the details by "-", and the report by "-" beside an
-# --output file, but never both on it.
-"$program" "${case_args[@]}" --output - >out.txt 2>errors.txt || fail "--output - exits $?"
-looks_written --output out.txt || fail "--output - does not write the details"
+# Standard output: the details by "-" or by a name of it, written as it is
+# open (here a file that is appended to, which is kept), and the report by
+# "-" beside an --output file, but never both on it.
+for name in - /dev/stdout /dev/fd/1 /proc/self/fd/1; do
+  echo "the log so far" >log.txt
+  "$program" "${case_args[@]}" --output "$name" >>log.txt 2>errors.txt ||
+    fail "--output $name exits $?: $(cat errors.txt)"
+  [ "$(head -n 1 log.txt)" = "the log so far" ] || fail "--output $name replaces the file"
+  looks_written --output log.txt || fail "--output $name does not write the details"
+  "$program" "${case_args[@]}" --output "$name" 2>errors.txt | cat >out.txt ||
+    fail "--output $name into a pipe exits $?: $(cat errors.txt)"
+  looks_written --output out.txt || fail "--output $name into a pipe does not write the details"
+done
 if [ "$with_report" = report ]; then
   "$program" "${case_args[@]}" --report - --output details.txt >out.pdf 2>errors.txt ||
     fail "--report - exits $?: $(cat errors.txt)"
   looks_written --report out.pdf || fail "--report - does not write the PDF"
   looks_written --output details.txt || fail "--report - with --output loses the details"
-  "$program" "${case_args[@]}" --report - >out.txt 2>errors.txt
-  status=$?
-  [ "$status" -eq 2 ] || fail "--report - with the details on standard output exits $status"
-  grep -q "manning-flow: --report - and the output would both go to standard output" errors.txt ||
-    fail "--report - with the details on standard output says: $(cat errors.txt)"
-  [ -s out.txt ] && fail "--report - with the details on standard output writes them"
+  for both in "--report -" "--report /dev/stdout --output -" "--report - --output /dev/fd/1"; do
+    # shellcheck disable=SC2086 # the options are split on purpose
+    "$program" "${case_args[@]}" $both >out.txt 2>errors.txt
+    status=$?
+    [ "$status" -eq 2 ] || fail "$both exits $status, not 2"
+    grep -qx "manning-flow: --report: the report and the details would both go to standard output; give --output a file for the details" \
+      errors.txt || fail "$both says: $(cat errors.txt)"
+    [ -s out.txt ] && fail "$both writes to standard output"
+  done
 
   # Every target is checked before either is written: a refused output
   # leaves no report, a report that fails leaves no output, and an earlier

@@ -1,6 +1,7 @@
-// What the output file does with what is at its path: streams written in
-// place, a folder, a block device and a socket refused without being
-// opened, and a path that cannot hold a file named with its cause.
+// What the output file does with what is at its path: streams and the
+// process's own descriptors written in place, a folder, a block device and
+// a socket refused without being opened, and a path that cannot hold a file
+// named with its cause.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -154,6 +155,28 @@ TEST_F(TargetsTest, StandardOutputIsAStreamThatStaysOpen) {
   EXPECT_EQ(out.Write(""), std::nullopt);
   EXPECT_EQ(out.Commit(), std::nullopt);
   EXPECT_NE(::fcntl(STDOUT_FILENO, F_GETFD), -1);
+}
+
+TEST_F(TargetsTest, ADescriptorOfTheProcessIsWrittenAsItIsOpen) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string number = std::to_string(ends[1]);
+  ASSERT_EQ(::symlink(("/proc/self/fd/" + number).c_str(), Path("link").c_str()), 0);
+  for (const std::string& name : {"/dev/fd/" + number, "/proc/self/fd/" + number, Path("link")}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(files::SaveFile(name, "row\n"), std::nullopt);
+    char got[8] = {};
+    EXPECT_EQ(::read(ends[0], got, sizeof got), 4);
+    EXPECT_STREQ(got, "row\n");
+    // The descriptor is the process's: it stays open for the next write.
+    EXPECT_NE(::fcntl(ends[1], F_GETFD), -1);
+  }
+  ::close(ends[0]);
+  ::close(ends[1]);
+  const std::optional<FileError> closed = files::CheckTarget("/dev/fd/" + number);
+  ASSERT_TRUE(closed.has_value());
+  EXPECT_EQ(closed->error_number, EBADF);
+  EXPECT_EQ(Listing(folder_), std::vector<std::string>{"link"});
 }
 
 TEST(FileErrorWords, EachStepsFailureSaysWhatWasNotWritten) {
