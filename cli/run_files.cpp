@@ -73,10 +73,16 @@ files::OutputFile Opened(const std::optional<std::string>& path, const std::stri
 Destination::Destination(const std::optional<std::string>& path, std::string option)
     : file_(Opened(path, option)), label_(path ? std::move(option) : std::string()) {}
 
-void Destination::Commit() {
-  if (std::optional<files::FileError> error = file_.Commit()) {
-    throw WriteFailure{(label_.empty() ? "" : label_ + ": ") + error->Words(NameOfFile)};
-  }
+namespace {
+
+void ThrowIfFailed(const std::optional<files::FileError>& error, const std::string& label) {
+  if (error) throw WriteFailure{(label.empty() ? "" : label + ": ") + error->Words(NameOfFile)};
 }
+
+}  // namespace
+
+void Destination::Complete() { ThrowIfFailed(file_.Complete(), label_); }
+
+void Destination::Commit() { ThrowIfFailed(file_.Commit(), label_); }
 
 }  // namespace manning_flow

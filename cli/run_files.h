@@ -30,6 +30,9 @@ class Destination {
   files::OutputFile& file() { return file_; }
   // What messages about the file start with: its option, if one named it.
   const std::string& label() const { return label_; }
+  // Puts what was written on the disk, ready for Commit. Throws
+  // WriteFailure.
+  void Complete();
   // Makes what was written the file. Throws WriteFailure.
   void Commit();
 

@@ -87,6 +87,10 @@ int RunSingleCase(const RunRequest& request) {
   OutputSink sink(destination.file(), destination.label());
   sink.Write(written);
   sink.Flush();
+  // Both on the disk before either is put in place: what is left to fail
+  // then is the rename, which all but never does.
+  if (report_file) report_file->Complete();
+  destination.Complete();
   if (report_file) report_file->Commit();
   destination.Commit();
   return status;

@@ -126,6 +126,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   group_ = other.group_;
   failure_ = std::move(other.failure_);
   done_ = other.done_;
+  completed_ = other.completed_;
   unfinished_ = other.unfinished_;
   other.unfinished_ = -1;
   other.temporary_.clear();
@@ -172,6 +173,20 @@ std::optional<FileError> OutputFile::Write(std::string_view bytes) {
   return std::nullopt;
 }
 
+std::optional<FileError> OutputFile::Complete() {
+  if (failure_) return failure_;
+  if (done_ || completed_ || is_stream()) return std::nullopt;
+  // The owner first: giving a file away clears its set-user-ID bits, which
+  // the mode then puts back.
+  if (owner_ && ::fchown(fd_, *owner_, group_) != 0) return Fail(Fault::kWrite, errno);
+  if (::fchmod(fd_, mode_) != 0) return Fail(Fault::kWrite, errno);
+  if (SystemCallsInUse().flush(fd_) != 0) return Fail(Fault::kFlush, errno);
+  // close(2) is where some file systems say a write failed.
+  if (CloseFile(fd_) != 0) return Fail(Fault::kFlush, errno);
+  completed_ = true;
+  return std::nullopt;
+}
+
 std::optional<FileError> OutputFile::Commit() {
   if (failure_) return failure_;
   if (done_) return std::nullopt;
@@ -180,14 +195,8 @@ std::optional<FileError> OutputFile::Commit() {
     if (owns_fd_ && CloseFile(fd_) != 0) return Fail(Fault::kFlush, errno);
     return std::nullopt;
   }
+  if (std::optional<FileError> error = Complete()) return error;
   const SystemCalls& calls = SystemCallsInUse();
-  // The owner first: giving a file away clears its set-user-ID bits, which
-  // the mode then puts back.
-  if (owner_ && ::fchown(fd_, *owner_, group_) != 0) return Fail(Fault::kWrite, errno);
-  if (::fchmod(fd_, mode_) != 0) return Fail(Fault::kWrite, errno);
-  if (calls.flush(fd_) != 0) return Fail(Fault::kFlush, errno);
-  // close(2) is where some file systems say a write failed.
-  if (CloseFile(fd_) != 0) return Fail(Fault::kFlush, errno);
   if (calls.rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(Fault::kRename, errno);
   done_ = true;
   ForgetUnfinished(unfinished_);

@@ -49,6 +49,11 @@ class OutputFile {
 
   // Adds `bytes` to the file; after a failure, nothing more is written.
   std::optional<FileError> Write(std::string_view bytes);
+  // Puts what was written on the disk, so that Commit has only to put it
+  // in place, which seldom fails: a run that writes two files completes
+  // both before it commits either. Nothing more can be written after it.
+  // Commit completes a file that is not; a stream has nothing to complete.
+  std::optional<FileError> Complete();
   // Makes what was written the file; a stream is closed. After a failure,
   // or once done, a second Commit does nothing more.
   std::optional<FileError> Commit();
@@ -71,6 +76,7 @@ class OutputFile {
   std::optional<uid_t> owner_;  // to be given back to a replaced file
   gid_t group_ = 0;
   std::optional<FileError> failure_;
+  bool completed_ = false;  // on the disk, not yet in place
   bool done_ = false;
   int unfinished_ = -1;  // its slot among the files a signal removes
 };

@@ -144,6 +144,30 @@ TEST_F(OutputFileTest, NothingIsReplacedUntilCommitAndAFileNotCommittedGoes) {
   EXPECT_EQ(Listing(folder_), std::vector<std::string>{"rows.csv"});
 }
 
+TEST_F(OutputFileTest, ACompletedFileIsOnTheDiskBesideTheOldOneUntilCommit) {
+  const std::string path = Path("report.pdf");
+  WriteFile(path, kOld);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  std::variant<OutputFile, FileError> opened = OutputFile::Open(path);
+  ASSERT_TRUE(std::holds_alternative<OutputFile>(opened));
+  OutputFile& file = std::get<OutputFile>(opened);
+  ASSERT_EQ(file.Write(kNew), std::nullopt);
+  ASSERT_EQ(file.Complete(), std::nullopt);
+  const std::vector<std::string> names = Listing(folder_);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(ReadFile(Path(names[0])), kNew);
+  EXPECT_EQ(Status(Path(names[0])).st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadFile(path), kOld);
+  // Commit has only to put it in place.
+  files::SystemCallsInUse().flush = [](int) {
+    errno = EIO;
+    return -1;
+  };
+  ASSERT_EQ(file.Commit(), std::nullopt);
+  EXPECT_EQ(ReadFile(path), kNew);
+  EXPECT_EQ(Listing(folder_), std::vector<std::string>{"report.pdf"});
+}
+
 TEST_F(OutputFileTest, ASignalThatEndsTheProgramMidWriteRemovesTheNewFile) {
   const std::string path = Path("rows.csv");
   WriteFile(path, kOld);
