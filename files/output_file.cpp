@@ -41,16 +41,16 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-std::string NameInFolder(const std::string& target) {
-  const std::string folder = FolderOf(target);
+// A new name beside `target`, hidden, that tells whose file it is:
+// ".report.pdf.3f9c04e1a2b7d650".
+std::string NameBeside(const std::string& target) {
   const std::string::size_type slash = target.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
   static thread_local std::mt19937_64 random{std::random_device{}()};
   char suffix[24];
   std::snprintf(suffix, sizeof suffix, ".%016" PRIx64, static_cast<std::uint64_t>(random()));
-  const std::string hidden = "." + name.substr(0, kNameKept) + suffix;
-  if (slash == std::string::npos) return hidden;
-  return folder.back() == '/' ? folder + hidden : folder + "/" + hidden;
+  return folder + "." + name.substr(0, kNameKept) + suffix;
 }
 
 int CloseFile(int& fd) {
@@ -90,7 +90,7 @@ std::variant<OutputFile, FileError> OutputFile::Open(const std::string& path) {
   }
   int error = EEXIST;
   for (int tries = 0; tries < kNameTries && error == EEXIST; ++tries) {
-    std::string name = NameInFolder(target.path);
+    std::string name = NameBeside(target.path);
     file.fd_ = calls.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file.fd_ >= 0) {
       file.temporary_ = std::move(name);

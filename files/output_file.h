@@ -16,9 +16,11 @@ namespace files {
 // it is done), put on the disk, renamed over the old one, and then the
 // folder is put on the disk: until Commit, the old file is as it was, and a
 // failure at any step, or an OutputFile destroyed before Commit, leaves it
-// whole and removes the new one. The new file takes the mode of the one it
-// replaces, and as root its owner; a new name gets 0666 less the umask. A
-// symbolic link is written through to its file and stays a link.
+// whole and removes the new one. (Only the folder's flush comes after the
+// rename: when it fails, the new file is in place, whole.) The new file
+// takes the mode of the one it replaces, and as root its owner; a new name
+// gets 0666 less the umask. A symbolic link is written through to its file
+// and stays a link.
 //
 // A pipe or a character device (a terminal, /dev/null, /dev/full) is never
 // replaced: it is written in place as a stream, and what was written to it
