@@ -18,9 +18,12 @@ int RunBatch(const RunRequest& request) {
                      error->message};
   }
   Destination destination(request.output);
-  OutputSink sink(destination.fd(), destination.name());
+  OutputSink sink(destination.file(), destination.label());
   const int status = WriteBatch(std::get<Batch>(read), request.format, request.digits, sink);
   sink.Flush();
+  // Rows that were not solved are in the output with their notes: it is
+  // kept whatever the status.
+  destination.Commit();
   return status;
 }
 

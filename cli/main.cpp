@@ -7,11 +7,15 @@
 
 #include "cli/command_line.h"
 #include "cli/output_sink.h"
+#include "files/unfinished_files.h"
 
 int main(int argc, char** argv) {
   // A reader that goes away shows as EPIPE on write, which ends the program
   // quietly, rather than as a signal.
   std::signal(SIGPIPE, SIG_IGN);
+  // Ended by Ctrl+C in the middle of a long batch, the tool leaves no
+  // hidden new file beside its --output.
+  files::RemoveUnfinishedFilesOnSignals();
   try {
     return manning_flow::RunCommandLine(argc, argv);
   } catch (const manning_flow::BrokenPipe&) {

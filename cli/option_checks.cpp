@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <system_error>
+#include <variant>
 
 #include "cli/number_digits.h"
 #include "cli/pdf_report.h"
 #include "cli/rating_range.h"
+#include "cli/run_files.h"
 #include "cli/usage_error.h"
 #include "cli/user_text.h"
+#include "files/file_target.h"
 
 namespace manning_flow {
 namespace {
@@ -50,22 +53,25 @@ std::optional<int> ReadGivenDigits(const GivenOptions& given) {
   return digits;
 }
 
+// Refuses a file that cannot be written, before anything is computed or
+// written: one in a folder that does not exist, a folder, a block device or
+// a socket.
+void CheckTarget(const char* option, const std::string& path) {
+  if (path.empty()) throw UsageError{std::string(option) + ": the file name is empty"};
+  if (path == "-") return;
+  if (std::optional<files::FileError> error = files::CheckTarget(path)) {
+    throw UsageError{std::string(option) + ": " + error->Words(NameOfFile)};
+  }
+}
+
 // Refuses an output that would lose what it is asked to write, or the input
-// it is read from: in a folder that does not exist, a folder itself, or the
-// very file of the batch (compared by device and inode, so a link or another
-// spelling of the path is caught too).
+// it is read from: the very file of the batch (compared by device and inode,
+// so a link or another spelling of the path is caught too).
 void CheckOutput(const std::string& output, const std::optional<std::string>& input) {
-  if (output.empty()) throw UsageError{"--output: the file name is empty"};
+  CheckTarget("--output", output);
   std::error_code error;
   const fs::path path(output);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, error)) {
-    throw UsageError{"--output: the folder " + QuoteUserText(folder.string()) + " does not exist"};
-  }
-  if (fs::is_directory(path, error)) {
-    throw UsageError{"--output: " + QuoteUserText(output) + " is a folder"};
-  }
-  if (!input || !fs::exists(path, error)) return;
+  if (output == "-" || !input || !fs::exists(path, error)) return;
   bool same = false;
   if (*input == "-") {
     struct stat in_stat {};
@@ -78,12 +84,28 @@ void CheckOutput(const std::string& output, const std::optional<std::string>& in
   if (same) throw UsageError{"--output: " + QuoteUserText(output) + " is the input file"};
 }
 
+// Whether a file the run writes is standard output: none, "-", or a name
+// of it such as /dev/stdout.
+bool IsStandardOutput(const std::optional<std::string>& path) {
+  if (!path || *path == "-") return true;
+  const std::variant<files::Target, files::FileError> target = files::FindTarget(*path);
+  const auto* found = std::get_if<files::Target>(&target);
+  return found != nullptr && found->kind == files::Target::Kind::kDescriptor &&
+         found->descriptor == STDOUT_FILENO;
+}
+
 // Refuses a report that could not be written, or that the output would
 // overwrite, before anything is computed.
 void CheckReport(const std::string& path, const std::optional<std::string>& output) {
-  if (path.empty()) throw UsageError{"--report: the file name is empty"};
+  CheckTarget("--report", path);
   if (!CanWritePdfReports()) throw UsageError{"this manning-flow was built without reports"};
-  if (!output || *output == "-") return;
+  const bool output_to_standard = IsStandardOutput(output);
+  if (output_to_standard && IsStandardOutput(path)) {
+    throw UsageError{
+        "--report: the report and the details would both go to standard output; give --output "
+        "a file for the details"};
+  }
+  if (output_to_standard) return;
   std::error_code report_error;
   std::error_code output_error;
   // weakly_canonical leaves a relative path that does not exist relative.

@@ -1,9 +1,9 @@
 #include "cli/output_sink.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstring>
+#include <optional>
+
+#include "cli/run_files.h"
 
 namespace manning_flow {
 namespace {
@@ -12,7 +12,13 @@ constexpr std::size_t kBufferSize = 1 << 16;
 
 }  // namespace
 
-OutputSink::OutputSink(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
+OutputSink::OutputSink(files::OutputFile& file, std::string label)
+    : file_(file), label_(std::move(label)) {
+  buffer_.reserve(kBufferSize);
+}
+
+OutputSink::OutputSink(int fd, std::string name)
+    : stream_(files::OutputFile::Stream(fd, std::move(name))), file_(*stream_) {
   buffer_.reserve(kBufferSize);
 }
 
@@ -22,17 +28,11 @@ void OutputSink::Write(std::string_view text) {
 }
 
 void OutputSink::Flush() {
-  std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t written = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EPIPE) throw BrokenPipe{};
-      throw WriteFailure{"cannot write " + name_ + ": " + std::strerror(errno)};
-    }
-    done += static_cast<std::size_t>(written);
-  }
+  const std::optional<files::FileError> error = file_.Write(buffer_);
   buffer_.clear();
+  if (!error) return;
+  if (error->error_number == EPIPE) throw BrokenPipe{};
+  throw WriteFailure{(label_.empty() ? "" : label_ + ": ") + error->Words(NameOfFile)};
 }
 
 }  // namespace manning_flow

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Where the reports go: standard output or the --output file, written through
-// a buffer with write(2), so that a reader that goes away (the output piped
-// into `head`) is seen as EPIPE and ends the program quietly.
+#include "files/output_file.h"
+
+// Where the reports go: standard output or the --output file, written
+// through a buffer into a files::OutputFile, so that a reader that goes away
+// (the output piped into `head`) is seen as EPIPE and ends the program
+// quietly.
 namespace manning_flow {
 
 // The reader of the output has closed it.
@@ -18,8 +22,11 @@ struct WriteFailure {
 
 class OutputSink {
  public:
-  // Writes to `fd`, which the sink does not close; `name` names it in a
-  // WriteFailure.
+  // Writes into `file`, which the sink neither commits nor outlives; a
+  // WriteFailure's message starts with `label` ("--output"), if any.
+  OutputSink(files::OutputFile& file, std::string label);
+  // Writes to `fd` as a stream, which the sink does not close; `name`
+  // names it in a WriteFailure.
   OutputSink(int fd, std::string name);
   OutputSink(const OutputSink&) = delete;
   OutputSink& operator=(const OutputSink&) = delete;
@@ -29,8 +36,9 @@ class OutputSink {
   void Flush();
 
  private:
-  int fd_;
-  std::string name_;
+  std::optional<files::OutputFile> stream_;  // the file of an fd given
+  files::OutputFile& file_;
+  std::string label_;
   std::string buffer_;
 };
 

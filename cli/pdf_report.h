@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "hydraulics/flow_case.h"
 
@@ -20,11 +21,15 @@ struct PdfReportRequest {
 // Whether this build draws reports at all.
 bool CanWritePdfReports();
 
-// Writes the report of `flow_case` to the request's file, whole or not at
-// all. Its details are those the tool prints, since they are a pure function
-// of the case. Gives nothing when the file is written, otherwise why not in
-// plain words naming the file.
-std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
-                                          const PdfReportRequest& request);
+// Why a report was not drawn, in plain words.
+struct PdfReportFault {
+  std::string message;
+};
+
+// The report of `flow_case` as the bytes of a PDF file, for the caller to
+// write where the request says. Its details are those the tool prints,
+// since they are a pure function of the case.
+std::variant<std::string, PdfReportFault> DrawPdfReport(const calc::FlowCase& flow_case,
+                                                        const PdfReportRequest& request);
 
 }  // namespace manning_flow

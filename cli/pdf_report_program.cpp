@@ -1,8 +1,9 @@
 // The report drawn by manning-flow-report, a program of its own on Qt GUI:
 // manning-flow links no toolkit and starts as a plain program does, and only
 // --report pays for loading one. The case goes to it on a pipe as its
-// standard input (cli/case_form.h), the file name as its one argument, and
-// why a report was not written comes back on a second pipe.
+// standard input (cli/case_form.h), and the PDF comes back on a second pipe,
+// for manning-flow to write with its other files: every file of a run is
+// opened before any is written, and none is left when the run is refused.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -89,28 +90,30 @@ std::string ReadAll(int fd) {
 
 bool CanWritePdfReports() { return true; }
 
-std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
-                                          const PdfReportRequest& request) {
+std::variant<std::string, PdfReportFault> DrawPdfReport(const calc::FlowCase& flow_case,
+                                                        const PdfReportRequest& /*request*/) {
   // The details are a pure function of the case: the report program
   // computes the same ones from it.
   const std::optional<std::string> folder = RunningProgramFolder();
-  if (!folder) return "the folder of manning-flow is unknown, so its report program is not found";
+  if (!folder) {
+    return PdfReportFault{
+        "the folder of manning-flow is unknown, so its report program is not found"};
+  }
   const ReportProgramSearch search = FindReportProgram(*folder, MANNING_FLOW_REPORT_FROM_BIN);
-  if (!search.found) return SearchWords(search);
+  if (!search.found) return PdfReportFault{SearchWords(search)};
   const std::string& program = *search.found;
 
   Pipe input;
   Pipe answer;
   if (!input.ok() || !answer.ok()) {
-    return std::string("no pipe to the report program: ") + std::strerror(errno);
+    return PdfReportFault{std::string("no pipe to the report program: ") + std::strerror(errno)};
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input.read_end(), STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, answer.write_end(), STDOUT_FILENO);
   std::string name = kReportProgramName;
-  std::string target = request.path;
-  char* argv[] = {name.data(), target.data(), nullptr};
+  char* argv[] = {name.data(), nullptr};
   // manning-flow ignores SIGPIPE; the report program starts as any program
   // does.
   posix_spawnattr_t attributes;
@@ -125,26 +128,30 @@ std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
-    return "cannot run the report program " + program + ": " + std::strerror(spawned);
+    return PdfReportFault{"cannot run the report program " + program + ": " +
+                          std::strerror(spawned)};
   }
   input.CloseRead();
   answer.CloseWrite();
   WriteAll(input.write_end(), WriteCaseForm(flow_case));
   input.CloseWrite();
-  std::string why = ReadAll(answer.read_end());
+  // The PDF when the program ends well, otherwise why it did not.
+  std::string answered = ReadAll(answer.read_end());
 
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return "the report program " + program + " was lost";
+    if (errno != EINTR) return PdfReportFault{"the report program " + program + " was lost"};
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 1 && !why.empty()) return why;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !answered.empty()) return answered;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 1 && !answered.empty()) {
+    return PdfReportFault{answered};
+  }
   if (WIFSIGNALED(status)) {
-    return "the report program " + program + " ended by signal " +
-           std::to_string(WTERMSIG(status)) + ": " + strsignal(WTERMSIG(status));
+    return PdfReportFault{"the report program " + program + " ended by signal " +
+                          std::to_string(WTERMSIG(status)) + ": " + strsignal(WTERMSIG(status))};
   }
-  return "the report program " + program + " failed with status " +
-         std::to_string(WEXITSTATUS(status));
+  return PdfReportFault{"the report program " + program + " failed with status " +
+                        std::to_string(WEXITSTATUS(status))};
 }
 
 }  // namespace manning_flow

@@ -6,9 +6,9 @@ namespace manning_flow {
 
 bool CanWritePdfReports() { return false; }
 
-std::optional<std::string> WritePdfReport(const calc::FlowCase& /*flow_case*/,
-                                          const PdfReportRequest& /*request*/) {
-  return "this manning-flow was built without reports";
+std::variant<std::string, PdfReportFault> DrawPdfReport(const calc::FlowCase& /*flow_case*/,
+                                                        const PdfReportRequest& /*request*/) {
+  return PdfReportFault{"this manning-flow was built without reports"};
 }
 
 }  // namespace manning_flow

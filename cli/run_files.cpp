@@ -7,7 +7,9 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <variant>
 
+#include "cli/output_sink.h"
 #include "cli/usage_error.h"
 #include "cli/user_text.h"
 
@@ -51,18 +53,36 @@ std::string ReadBatchInput(const std::string& input) {
   }
 }
 
-Destination::Destination(const std::optional<std::string>& output) : fd_(STDOUT_FILENO) {
-  if (!output || *output == "-") return;
-  fd_ = ::open(output->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) {
-    throw UsageError{"--output: cannot open " + QuoteUserText(*output) + ": " +
-                     std::strerror(errno)};
-  }
-  name_ = QuoteUserText(*output);
+std::string NameOfFile(const std::string& path) {
+  return path == "-" ? "standard output" : QuoteUserText(path);
 }
 
-Destination::~Destination() {
-  if (fd_ != STDOUT_FILENO) ::close(fd_);
+namespace {
+
+files::OutputFile Opened(const std::optional<std::string>& path, const std::string& option) {
+  if (!path || *path == "-") return files::OutputFile::StandardOutput();
+  std::variant<files::OutputFile, files::FileError> opened = files::OutputFile::Open(*path);
+  if (const auto* error = std::get_if<files::FileError>(&opened)) {
+    throw UsageError{option + ": " + error->Words(NameOfFile)};
+  }
+  return std::move(std::get<files::OutputFile>(opened));
 }
+
+}  // namespace
+
+Destination::Destination(const std::optional<std::string>& path, std::string option)
+    : file_(Opened(path, option)), label_(path ? std::move(option) : std::string()) {}
+
+namespace {
+
+void ThrowIfFailed(const std::optional<files::FileError>& error, const std::string& label) {
+  if (error) throw WriteFailure{(label.empty() ? "" : label + ": ") + error->Words(NameOfFile)};
+}
+
+}  // namespace
+
+void Destination::Complete() { ThrowIfFailed(file_.Complete(), label_); }
+
+void Destination::Commit() { ThrowIfFailed(file_.Commit(), label_); }
 
 }  // namespace manning_flow

@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
-// The files of a run: the batch it reads and the output it writes.
+#include "files/output_file.h"
+
+// The files of a run: the batch it reads, and the output and report it
+// writes.
 namespace manning_flow {
 
 // The whole text of the batch file `input`, or of standard input for "-".
@@ -11,23 +14,31 @@ namespace manning_flow {
 // or a folder.
 std::string ReadBatchInput(const std::string& input);
 
-// The file descriptor the output goes to: standard output, or the --output
-// file, opened (and emptied) when made. Throws UsageError, naming --output,
-// for a file that cannot be opened.
+// How a message names a file the run writes: "standard output" for "-",
+// otherwise quoted as the user gave it.
+std::string NameOfFile(const std::string& path);
+
+// A file the run writes, opened before anything is written to it, and made
+// the file only by Commit: standard output for no path or "-", otherwise
+// the file at the path, through files::OutputFile. Destroyed without a
+// Commit, it leaves a file that was there as it was, and no new one.
 class Destination {
  public:
-  explicit Destination(const std::optional<std::string>& output);
-  ~Destination();
-  Destination(const Destination&) = delete;
-  Destination& operator=(const Destination&) = delete;
+  // Throws UsageError, naming `option`, for a file that cannot be opened.
+  explicit Destination(const std::optional<std::string>& path, std::string option = "--output");
 
-  int fd() const { return fd_; }
-  // As a message names it: "standard output" or the quoted file name.
-  const std::string& name() const { return name_; }
+  files::OutputFile& file() { return file_; }
+  // What messages about the file start with: its option, if one named it.
+  const std::string& label() const { return label_; }
+  // Puts what was written on the disk, ready for Commit. Throws
+  // WriteFailure.
+  void Complete();
+  // Makes what was written the file. Throws WriteFailure.
+  void Commit();
 
  private:
-  int fd_;
-  std::string name_ = "standard output";
+  files::OutputFile file_;
+  std::string label_;
 };
 
 }  // namespace manning_flow

@@ -1,4 +1,6 @@
 #include <iostream>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "cli/case_report.h"
@@ -48,13 +50,22 @@ int RunSingleCase(const RunRequest& request) {
   const calc::FlowCase& flow_case = std::get<calc::FlowCase>(read);
   const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
 
-  // The report is written first: a report that cannot be written refuses
-  // the run before any output is made.
-  if (request.report) {
+  // Every file is opened before any is written, and each takes what was
+  // written only once all of it is: a run refused leaves no file behind.
+  std::optional<Destination> report_file;
+  if (request.report) report_file.emplace(*request.report, "--report");
+  Destination destination(request.output);
+  // The report is drawn first: a report that cannot be drawn refuses the
+  // run before any output is made.
+  if (report_file) {
     const PdfReportRequest report{*request.report, request.digits_given};
-    if (auto error = WritePdfReport(flow_case, report)) {
-      throw UsageError{"--report: " + *error};
+    std::variant<std::string, PdfReportFault> drawn = DrawPdfReport(flow_case, report);
+    if (const auto* fault = std::get_if<PdfReportFault>(&drawn)) {
+      throw UsageError{"--report: " + fault->message};
     }
+    OutputSink sink(report_file->file(), report_file->label());
+    sink.Write(std::get<std::string>(drawn));
+    sink.Flush();
   }
 
   std::string written;
@@ -62,6 +73,8 @@ int RunSingleCase(const RunRequest& request) {
   if (request.rating) {
     const calc::RatingBasisOutcome basis = calc::RatingBasisOf(flow_case, details);
     if (!basis.basis) {
+      // The case is not refused: its report stands, but there is no table.
+      if (report_file) report_file->Commit();
       std::cerr << "manning-flow: no rating: " << basis.reason << '\n';
       return kExitNotSolved;
     }
@@ -71,10 +84,15 @@ int RunSingleCase(const RunRequest& request) {
     written = WriteCase(case_report, request.format, request.digits);
     status = case_report.solved ? kExitSolved : kExitNotSolved;
   }
-  Destination destination(request.output);
-  OutputSink sink(destination.fd(), destination.name());
+  OutputSink sink(destination.file(), destination.label());
   sink.Write(written);
   sink.Flush();
+  // Both on the disk before either is put in place: what is left to fail
+  // then is the rename, which all but never does.
+  if (report_file) report_file->Complete();
+  destination.Complete();
+  if (report_file) report_file->Commit();
+  destination.Commit();
   return status;
 }
 

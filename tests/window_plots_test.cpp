@@ -27,7 +27,6 @@
 #include <optional>
 
 #include "calc/sheet_details.h"
-#include "files/atomic_save.h"
 #include "hydraulics/detail_text.h"
 #include "hydraulics/rating.h"
 #include "ui/details_controller.h"
@@ -552,31 +551,35 @@ class WindowPlotsTest : public WindowTest {
 
   void aPathThatCannotBeWrittenIsSaidAndLeavesNoFile_data() {
     QTest::addColumn<QString>("under");
-    QTest::addColumn<QString>("named");  // what the message names
-    QTest::newRow("a missing folder") << "missing/report.pdf"
-                                      << "missing";
-    QTest::newRow("under a regular file") << "plain.txt/report.pdf"
-                                          << "plain.txt";
+    QTest::addColumn<QString>("said");  // the message, %1 the temporary folder
+    QTest::newRow("a missing folder")
+        << "missing/report.pdf"
+        << QStringLiteral("The folder \u201c%1/missing\u201d does not exist.");
+    QTest::newRow("under a regular file")
+        << "plain.txt/report.pdf"
+        << QStringLiteral("\u201c%1/plain.txt\u201d is a file, not a folder.");
+    QTest::newRow("a folder") << "folder.pdf"
+                              << QStringLiteral(
+                                     "\u201c%1/folder.pdf\u201d is a folder, not a file.");
   }
   void aPathThatCannotBeWrittenIsSaidAndLeavesNoFile() {
     QFETCH(QString, under);
-    QFETCH(QString, named);
+    QFETCH(QString, said);
     QTemporaryDir folder;
     QFile plain(folder.filePath(QStringLiteral("plain.txt")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.pdf")));
     ui::FlowDetailsWindow* details = OpenAt(kDetailsTab);
     QVERIFY(details != nullptr);
     chosen_path_ = folder.filePath(under);
+    // A folder is there already: the user is asked first.
+    replace_ = true;
     details->findChild<QPushButton*>(QStringLiteral("cmdSaveReport"))->click();
-    QCOMPARE(messages_.size(), 1);
-    // The message the atomic save gives, as it gives it.
-    const std::optional<QString> expected = files::SaveAtomically(*chosen_path_, QByteArray("x"));
-    QVERIFY(expected.has_value());
-    QCOMPARE(messages_.front(), *expected);
-    QVERIFY2(messages_.front().contains(named), qPrintable(messages_.front()));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-             QStringList{"plain.txt"});
+    QCOMPARE(messages_, QStringList{said.arg(folder.path())});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             (QStringList{"folder.pdf", "plain.txt"}));
+    QVERIFY(QDir(folder.filePath(QStringLiteral("folder.pdf"))).isEmpty());
   }
 
   void printingSaysWhenThereIsNoPrinterAndWhenItFails() {

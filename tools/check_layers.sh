@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a library includes a header of one above it. Lowest first:
-# text, hydraulics, calc (the window's sheet), report, then files and drawing
-# side by side, then ui and app. manning-flow (cli/) stands on hydraulics and
-# text, and only its report writer (cli/pdf_report* and the report program
-# in cli/report_program/) reaches report, drawing and files. Nothing outside ui/ and app/ includes ui/, but for the tests and
-# the benchmarks, which may include anything.
+# text and files side by side (files writes a file whole or not at all, in
+# standard C++, for the window and the tool alike), hydraulics, calc (the
+# window's sheet), report, drawing, then ui and app. manning-flow (cli/)
+# stands on hydraulics, text and files, and only its report writer
+# (cli/pdf_report* and the report program in cli/report_program/) reaches
+# report and drawing. Nothing outside ui/ and app/ includes ui/, but for
+# the tests and the benchmarks, which may include anything.
 # Usage: tools/check_layers.sh [source root]; prints each include out of
 # place as file:line and exits 1 when there is one.
 set -euo pipefail
@@ -16,19 +18,19 @@ cd "$root"
 allowed_for() {
   case $1 in
     text) echo "text" ;;
-    hydraulics) echo "text hydraulics" ;;
-    calc) echo "text hydraulics calc" ;;
-    report) echo "text hydraulics calc report" ;;
-    files) echo "text hydraulics calc report files" ;;
-    drawing) echo "text hydraulics calc report drawing" ;;
-    ui) echo "text hydraulics calc report files drawing ui" ;;
-    app) echo "text hydraulics calc report files drawing ui app" ;;
-    cli/pdf_report*) echo "text hydraulics cli report drawing files" ;;
-    cli) echo "text hydraulics cli" ;;
+    files) echo "files" ;;
+    hydraulics) echo "text files hydraulics" ;;
+    calc) echo "text files hydraulics calc" ;;
+    report) echo "text files hydraulics calc report" ;;
+    drawing) echo "text files hydraulics calc report drawing" ;;
+    ui) echo "text files hydraulics calc report drawing ui" ;;
+    app) echo "text files hydraulics calc report drawing ui app" ;;
+    cli/pdf_report*) echo "text files hydraulics cli report drawing" ;;
+    cli) echo "text files hydraulics cli" ;;
   esac
 }
 
-libraries="text hydraulics calc report files drawing ui app cli"
+libraries="text files hydraulics calc report drawing ui app cli"
 faults=0
 for library in $libraries; do
   [ -d "$library" ] || continue

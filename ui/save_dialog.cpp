@@ -1,11 +1,14 @@
 #include "ui/save_dialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <string>
+#include <string_view>
 
-#include "files/atomic_save.h"
+#include "files/output_file.h"
 
 namespace ui {
 namespace {
@@ -45,6 +48,14 @@ void TellFailure(QWidget* parent, const QString& message) {
 
 }  // namespace
 
+QString SaveFailure(const files::FileError& error) {
+  const std::string words =
+      error.Words([](const std::string& path) { return "\u201c" + path + "\u201d"; });
+  QString sentence = QFile::decodeName(QByteArray::fromStdString(words));
+  if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
+  return sentence + QLatin1Char('.');
+}
+
 SaveDialogs SaveDialogs::Standard() { return {ChooseInFileDialog, AskToReplace, TellFailure}; }
 
 const FileKind& KindOf(const QString& path, const QList<FileKind>& kinds) {
@@ -81,9 +92,12 @@ std::optional<QString> FileSaver::Save(QWidget* parent, const SaveRequest& reque
           QStringLiteral("“%1” already exists. Do you want to replace it?").arg(info.fileName()))) {
     return {};
   }
-  if (const std::optional<QString> fault =
-          files::SaveAtomically(path, bytes(KindOf(path, request.kinds)))) {
-    dialogs_.tell(parent, *fault);
+  const QByteArray content = bytes(KindOf(path, request.kinds));
+  // Named in the file system by the bytes of its name, as the dialog gave it.
+  if (const std::optional<files::FileError> fault = files::SaveFile(
+          QFile::encodeName(info.absoluteFilePath()).toStdString(),
+          std::string_view(content.constData(), static_cast<std::size_t>(content.size())))) {
+    dialogs_.tell(parent, SaveFailure(*fault));
     return {};
   }
   last_folder_ = info.absolutePath();

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "files/file_error.h"
+
 class QWidget;
 
 namespace ui {
@@ -45,7 +47,11 @@ const FileKind& KindOf(const QString& path, const QList<FileKind>& kinds);
 // kinds' suffixes, as the file dialog adds it.
 QString WithSuffix(const QString& path, const QList<FileKind>& kinds);
 
-// Asks for a path, then writes the file through files::SaveAtomically: never
+// A save that failed, as a sentence naming the file: “/home/a/plot.svg”
+// could not be written: No space left on device.
+QString SaveFailure(const files::FileError& error);
+
+// Asks for a path, then writes the file through files::SaveFile: never
 // over a file without asking, nothing written on cancel, and a failure told
 // in plain words. Remembers the folder for the next save.
 class FileSaver {

@@ -3,10 +3,11 @@
 // itself loads no toolkit: a run without --report starts as fast as a plain
 // program, and only a report pays for Qt GUI.
 //
-// Usage: manning-flow-report FILE.pdf, the case on standard input as
-// cli/case_form.h writes it. Exits 0 when the file is written; 1 when it is
-// not, with why in plain words on standard output; 2 when the case or the
-// command line cannot be read.
+// Usage: manning-flow-report < CASE > FILE.pdf, the case on standard input
+// as cli/case_form.h writes it, the PDF on standard output: manning-flow
+// writes it where --report says, with its other files. Exits 0 when the
+// PDF is written out; 1 when it is not; 2 when the case or the command line
+// cannot be read.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QLocale>
@@ -19,9 +20,7 @@
 #include <string>
 
 #include "cli/case_form.h"
-#include "cli/user_text.h"
 #include "drawing/report_pdf.h"
-#include "files/atomic_save.h"
 #include "hydraulics/flow_details.h"
 #include "report/report_content.h"
 
@@ -47,32 +46,22 @@ void StartApplication() {
   new QGuiApplication(argc, argv);
 }
 
-// Writes the report to `path`, whole or not at all; why not when it is not.
-std::optional<std::string> WriteReport(const calc::FlowCase& flow_case, const std::string& path) {
-  // A file name is kept as the bytes it was given; only UTF-8 turns into a
-  // QString and back unchanged.
-  if (manning_flow::FindInvalidUtf8(path) != std::string::npos) {
-    return "the file name " + manning_flow::QuoteUserText(path) + " is not UTF-8";
-  }
+// The report of the case as a PDF file's bytes.
+QByteArray DrawReport(const calc::FlowCase& flow_case) {
   StartApplication();
   // The details are a pure function of the case: these are the ones the
   // tool printed.
   const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
   const drawing::ReportDrawing drawing = drawing::ReportDrawingOf(
       calc::ReportFromCase(flow_case, details, drawing::ReportDate()), flow_case, details);
-  const QByteArray pdf = drawing::ReportPdf(drawing, drawing::ReportPageSize(QLocale::system()));
-  if (const std::optional<QString> error = files::SaveAtomically(
-          QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), pdf)) {
-    return error->toStdString();
-  }
-  return std::nullopt;
+  return drawing::ReportPdf(drawing, drawing::ReportPageSize(QLocale::system()));
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: manning-flow-report FILE.pdf < CASE (run by manning-flow --report)\n";
+int main(int argc, char** /*argv*/) {
+  if (argc != 1) {
+    std::cerr << "usage: manning-flow-report < CASE > FILE.pdf (run by manning-flow --report)\n";
     return 2;
   }
   const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
@@ -81,9 +70,7 @@ int main(int argc, char** argv) {
     std::cerr << "manning-flow-report: standard input holds no case\n";
     return 2;
   }
-  if (const std::optional<std::string> error = WriteReport(*flow_case, argv[1])) {
-    std::cout << *error << std::flush;
-    return 1;
-  }
-  return 0;
+  const QByteArray pdf = DrawReport(*flow_case);
+  std::cout.write(pdf.constData(), pdf.size()).flush();
+  return std::cout ? 0 : 1;
 }
