@@ -297,9 +297,8 @@ std::span<const RatingColumn> RatingColumns() {
 }
 
 std::vector<std::optional<double>> RatingNumbers(const RatingRow& row) {
-  return {row.depth,     row.area,     row.wetted_perimeter, row.hydraulic_radius,
-          row.top_width, row.velocity, row.discharge,        row.froude_number,
-          std::nullopt};
+  return {row.depth,    row.area,      row.wetted_perimeter, row.hydraulic_radius, row.top_width,
+          row.velocity, row.discharge, row.froude_number,    std::nullopt};
 }
 
 std::vector<std::string> RatingCells(const RatingBasis& basis, const RatingRow& row,

@@ -19,10 +19,14 @@ TEST(ColumnStyle, IsChosenFromTheRangeTheColumnSpans) {
     ColumnStyle style;
     std::vector<std::string> cells;  // of the values, in order
   } cases[] = {
-      {"depths 0 to 3 by 0.2", {0, 0.2, 0.6000000000000001, 3}, {false, 4},
+      {"depths 0 to 3 by 0.2",
+       {0, 0.2, 0.6000000000000001, 3},
+       {false, 4},
        {"0.0000", "0.2000", "0.6000", "3.0000"}},
       // The tiny area at a tiny depth keeps 2 digits, the large one 5 and more.
-      {"areas from 2e-05 to 60", {2e-05, 1.23456789, 60}, {false, 6},
+      {"areas from 2e-05 to 60",
+       {2e-05, 1.23456789, 60},
+       {false, 6},
        {"0.000020", "1.234568", "60.000000"}},
       {"discharges up to 12,345", {0.5, 12345.678}, {false, 2}, {"0.50", "12345.68"}},
       {"a large column keeps no decimals", {99999, 123456.7}, {false, 0}, {"99999", "123457"}},
@@ -47,8 +51,8 @@ TEST(ColumnStyle, IsChosenFromTheRangeTheColumnSpans) {
 
 TEST(ColumnStyle, ValuesThatAreNoNumberNeitherWidenTheRangeNorBreakTheCell) {
   ColumnRange range;
-  for (double value : {std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::quiet_NaN(), 2.0}) {
+  for (double value :
+       {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 2.0}) {
     range.Take(value);
   }
   EXPECT_EQ(range.largest, 2.0);

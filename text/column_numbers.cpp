@@ -26,8 +26,8 @@ void ColumnRange::Take(double value) {
 
 ColumnStyle ColumnStyleOf(const ColumnRange& range) {
   if (range.largest == 0) return {false, 0};
-  const int decimals = std::max({0, DecimalsFor(range.largest, kColumnDigits),
-                                 DecimalsFor(range.smallest, kSmallestDigits)});
+  const int decimals = std::max(
+      {0, DecimalsFor(range.largest, kColumnDigits), DecimalsFor(range.smallest, kSmallestDigits)});
   if (decimals > kMostColumnDecimals || range.largest >= kExponentFrom) {
     return {true, kColumnDigits - 1};
   }
@@ -38,10 +38,9 @@ std::string ColumnCell(double value, const ColumnStyle& style) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   char text[400];
-  const std::to_chars_result written =
-      std::to_chars(text, text + sizeof text, value,
-                    style.exponent ? std::chars_format::scientific : std::chars_format::fixed,
-                    style.decimals);
+  const std::to_chars_result written = std::to_chars(
+      text, text + sizeof text, value,
+      style.exponent ? std::chars_format::scientific : std::chars_format::fixed, style.decimals);
   std::string cell(text, written.ptr);
   // A negative zero, or a negative number rounded to zero, is written like zero.
   if (cell.starts_with('-') && cell.find_first_of("123456789") == std::string::npos) {

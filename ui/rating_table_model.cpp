@@ -36,8 +36,7 @@ int RatingTableModel::columnCount(const QModelIndex& parent) const {
 
 const std::vector<std::string>& RatingTableModel::CellsOf(int row) const {
   if (row != cached_row_) {
-    cached_cells_ =
-        calc::RatingShownCells(*basis_, rows_[static_cast<std::size_t>(row)], styles_);
+    cached_cells_ = calc::RatingShownCells(*basis_, rows_[static_cast<std::size_t>(row)], styles_);
     cached_row_ = row;
   }
   return cached_cells_;
