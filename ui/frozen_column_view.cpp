@@ -11,6 +11,7 @@ FrozenColumnView::FrozenColumnView(QWidget* parent) : QTableView(parent) {
   frozen_ = new QTableView(this);
   frozen_->setObjectName(QStringLiteral("frozenColumn"));
   frozen_->setFocusPolicy(Qt::NoFocus);
+  frozen_->setFrameShape(QFrame::NoFrame);
   frozen_->verticalHeader()->hide();
   frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
