@@ -130,6 +130,14 @@ class WindowRatingTableTest : public WindowTest {
     QCOMPARE(frozen->indexAt(QPoint(2, middle)).data().toString(), Shown(tab->model(), row, 0));
     QVERIFY(view->columnViewportPosition(0) < 0);
 
+    // Moved to by the keys, the second column comes out from under the first.
+    const int last = tab->model()->columnCount() - 1;
+    view->setFocus();
+    view->setCurrentIndex(tab->model()->index(row, last));
+    for (int c = last; c > 1; --c) QTest::keyClick(view, Qt::Key_Left);
+    QCOMPARE(view->currentIndex().column(), 1);
+    QCOMPARE(view->columnViewportPosition(1), frozen->columnWidth(0));
+
     // A new range resets the model; the frozen view still shows the depths alone.
     TypeRange(tab, QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0.5"));
     for (int c = 1; c < tab->model()->columnCount(); ++c) QVERIFY(frozen->isColumnHidden(c));

@@ -84,24 +84,18 @@ void FrozenColumnView::updateGeometries() {
   PlaceFrozen();
 }
 
-QModelIndex FrozenColumnView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-  const QModelIndex current = QTableView::moveCursor(action, modifiers);
-  // A cell the keys move to under the frozen column is scrolled out from
-  // under it.
-  if (action == MoveLeft && current.column() > 0 &&
-      visualRect(current).topLeft().x() < frozen_->columnWidth(0)) {
-    const int shift = columnViewportPosition(current.column()) - frozen_->columnWidth(0);
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + shift);
-  }
-  return current;
-}
-
 void FrozenColumnView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   // The first column is always in view: scrolling to one of its cells moves
   // the rows, never the other columns.
   const int sideways = horizontalScrollBar()->value();
   QTableView::scrollTo(index, hint);
-  if (index.column() == 0) horizontalScrollBar()->setValue(sideways);
+  if (index.column() == 0) {
+    horizontalScrollBar()->setValue(sideways);
+    return;
+  }
+  // Nor is a cell left under the first column, where it could not be seen.
+  const int hidden = frozen_->columnWidth(0) - columnViewportPosition(index.column());
+  if (hidden > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
 }
 
 }  // namespace ui

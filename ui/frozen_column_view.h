@@ -23,7 +23,6 @@ class FrozenColumnView : public QTableView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   void updateGeometries() override;
 
