@@ -26,7 +26,7 @@ namespace {
 // about it; a longer paste is cut to it as it comes in.
 constexpr int kRangeBoxLength = 32;
 // The fault takes at most this many lines; it never widens the window.
-constexpr int kFaultLines = 3;
+constexpr int kFaultLines = 4;
 
 QString Shown(double value) {
   return QString::fromStdString(calc::NumberText(value, calc::NumberStyle::Shown));
@@ -103,12 +103,14 @@ RatingTableTab::RatingTableTab(FileSaver& saver, QWidget* parent) : QWidget(pare
   view_ = new FrozenColumnView(this);
   view_->setObjectName(QStringLiteral("tblRating"));
   view_->setAccessibleName(QStringLiteral("Rating table"));
-  view_->setModel(model_);
+  view_->frozen()->setAccessibleName(QStringLiteral("Rating table, its depths"));
   view_->setTabKeyNavigation(false);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Every row the same height, so that the view never measures 100,000 rows.
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+  // Set up before the model, which the frozen column takes them with.
+  view_->setModel(model_);
   view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view_->horizontalHeader()->setStretchLastSection(true);
   FitColumns();
