@@ -137,6 +137,14 @@ class WindowRatingTableTest : public WindowTest {
     for (int c = last; c > 1; --c) QTest::keyClick(view, Qt::Key_Left);
     QCOMPARE(view->currentIndex().column(), 1);
     QCOMPARE(view->columnViewportPosition(1), frozen->columnWidth(0));
+    // A click on a depth picks its row, and the table keeps the keys.
+    view->clearFocus();
+    const int clicked = frozen->rowAt(middle);
+    QCOMPARE(view->rowAt(middle), clicked);
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, middle));
+    QCOMPARE(view->currentIndex().row(), clicked);
+    QVERIFY(view->selectionModel()->isRowSelected(clicked, {}));
+    QVERIFY(view->hasFocus());
 
     // A new range resets the model; the frozen view still shows the depths alone.
     TypeRange(tab, QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0.5"));

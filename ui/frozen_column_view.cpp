@@ -10,6 +10,7 @@ namespace ui {
 FrozenColumnView::FrozenColumnView(QWidget* parent) : QTableView(parent) {
   frozen_ = new QTableView(this);
   frozen_->setObjectName(QStringLiteral("frozenColumn"));
+  // A click on a depth gives the focus to the table, its parent.
   frozen_->setFocusPolicy(Qt::NoFocus);
   frozen_->setFrameShape(QFrame::NoFrame);
   frozen_->verticalHeader()->hide();
