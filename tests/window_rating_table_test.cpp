@@ -98,6 +98,9 @@ class WindowRatingTableTest : public WindowTest {
                                 .arg(view->columnWidth(c))));
       }
       QVERIFY(view->horizontalHeader()->sectionSizeHint(c) <= view->columnWidth(c));
+      // And as the view itself measures its cells, by their delegate.
+      const auto* measured = static_cast<const QAbstractItemView*>(view);
+      QVERIFY(measured->sizeHintForColumn(c) <= view->columnWidth(c));
     }
     // The tiny area keeps its digits rather than showing as nothing.
     QVERIFY2(Shown(model, 0, 1).contains(QRegularExpression(QStringLiteral("[1-9]"))),
