@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hydraulics/rating.h"
+#include "hydraulics/rating_table_text.h"
 #include "tests/fixtures/flow_cases.h"
 
 namespace calc {
@@ -56,6 +57,19 @@ void BM_LargestRatingTableAsCsv(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LargestRatingTableAsCsv)->Unit(benchmark::kMillisecond);
+
+// What the window's table works out once a range besides the rows: each
+// column's style and widest cell.
+void BM_LargestRatingTableColumnStyles(benchmark::State& state) {
+  const RatingBasis basis = BasisOf(Irregular());
+  const std::vector<RatingRow> rows = RatingTable(basis, {0, 9.9999, 1e-4});
+  for (auto _ : state) {
+    const std::vector<ColumnStyle> styles = RatingColumnStyles(rows);
+    const std::vector<std::string> widest = RatingWidestCells(basis, rows, styles);
+    benchmark::DoNotOptimize(widest.data());
+  }
+}
+BENCHMARK(BM_LargestRatingTableColumnStyles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace calc

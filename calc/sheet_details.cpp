@@ -7,6 +7,7 @@
 #include "hydraulics/detail_text.h"
 #include "hydraulics/shape_catalogue.h"
 #include "text/number_text.h"
+#include "text/quoted_text.h"
 
 namespace calc {
 namespace {
@@ -59,12 +60,6 @@ double* Slot(FlowCase& c, FieldRef field) {
   if (field.array == FieldArray::txtX) return &c.point_x[field.index - kPoints.first];
   if (field.array == FieldArray::txtY) return &c.point_y[field.index - kPoints.first];
   return nullptr;
-}
-
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted.append(text).append("\"");
-  return quoted;
 }
 
 }  // namespace
@@ -147,7 +142,7 @@ std::vector<std::string> ReadingLines(const CalculatorSheet& sheet) {
   for (FieldRef field : FieldsRead(sheet.GetSelectedShape(), sheet.GetSelectedMode())) {
     const std::string& text = sheet.Text(field);
     if (IsPlainNumber(text)) continue;
-    lines.push_back(CaptionOf(field).label + ": " + Quoted(text) + " read as " +
+    lines.push_back(CaptionOf(field).label + ": " + QuotedText(text) + " read as " +
                     NumberText(sheet.ReadNumber(field), NumberStyle::RoundTrip));
   }
   return lines;

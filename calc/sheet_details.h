@@ -41,7 +41,8 @@ FlowCase CaseFromSheet(const CalculatorSheet& sheet);
 bool IsPlainNumber(std::string_view text);
 
 // For each field read whose text is no plain number, how the window reads it:
-// `Manning's n: "2,5" read as 2`. Empty when every text is plain.
+// `Manning's n: "2,5" read as 2`, the text quoted short on one line as every
+// message quotes one (QuotedText). Empty when every text is plain.
 std::vector<std::string> ReadingLines(const CalculatorSheet& sheet);
 
 // Keeps what the last Calculate found, for as long as the case it found it

@@ -46,8 +46,10 @@ to TO (ft), at most 100,000 rows. It takes the place of the unknown: the
 shape, its dimensions, --slope and --n are enough. Given --depth and a flow,
 the --slope or --n left out is solved first; a flow sizes a pipe without
 --diameter. Rows above a pipe's crown or the lower bank are marked. CSV has
-the columns' keys as its header (depth, area, ..., velocity, discharge,
-froude_number, mark). A single case only: not with --csv.
+the columns' keys as its only header line (depth, area, ..., velocity,
+discharge, froude_number, mark), kept as it is for scripts: the window's Save
+CSV is the one with units and the case above its header. A single case only:
+not with --csv.
 
 Report: --report FILE.pdf writes the report of the case, its section and
 inputs, results, details, section and rating plots and formulas, on A4 (or

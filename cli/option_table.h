@@ -50,7 +50,8 @@ inline constexpr std::array<OptionRow, kRunOptionCount> kRunOptionRows = {{
     {"json", "", "Short for --format json"},
     {"digits", "N", "Significant digits of the numbers in text (1 to 17; default: 6)"},
     {"output", "FILE", "Write to FILE instead of standard output"},
-    {"rating", "FROM:TO:STEP", "The rating table at depths FROM to TO by STEP (ft)"},
+    {"rating", "FROM:TO:STEP",
+     "The rating table at depths FROM to TO by STEP (ft); CSV: a header of keys"},
     {"report", "FILE.pdf", "Also write the report of the case to FILE.pdf"},
     {"csv", "FILE|-", "Solve one case a row of FILE, or of standard input for -"},
 }};

@@ -296,65 +296,42 @@ std::span<const RatingColumn> RatingColumns() {
   return columns;
 }
 
+std::vector<std::optional<double>> RatingNumbers(const RatingRow& row) {
+  return {row.depth,    row.area,      row.wetted_perimeter, row.hydraulic_radius, row.top_width,
+          row.velocity, row.discharge, row.froude_number,    std::nullopt};
+}
+
 std::vector<std::string> RatingCells(const RatingBasis& basis, const RatingRow& row,
                                      NumberStyle style) {
   std::vector<std::string> cells;
   cells.reserve(RatingColumns().size());
-  for (double value : {row.depth, row.area, row.wetted_perimeter, row.hydraulic_radius,
-                       row.top_width, row.velocity, row.discharge}) {
-    cells.push_back(NumberText(value, style));
+  for (const std::optional<double>& number : RatingNumbers(row)) {
+    cells.push_back(number ? NumberText(*number, style) : std::string());
   }
-  cells.push_back(row.froude_number ? NumberText(*row.froude_number, style) : std::string());
-  cells.push_back(row.above_limit ? basis.limit_words : std::string());
+  cells.back() = row.above_limit ? basis.limit_words : std::string();
   return cells;
 }
 
-namespace {
-
-// The header and a line a row, the cells of each written by `cell` and
-// joined by `separator`: the clipboard's text and the CSV differ in nothing
-// else.
-template <class Header, class Cell>
-std::string RatingText(const RatingBasis& basis, const std::vector<RatingRow>& rows, char separator,
-                       std::string_view line_end, Header header, Cell cell) {
+std::string RatingCommaSeparated(const RatingBasis& basis, const std::vector<RatingRow>& rows) {
   std::string text;
   text.reserve((rows.size() + 1) * kTypicalLineLength);
   bool first = true;
   for (const RatingColumn& column : RatingColumns()) {
-    if (!first) text += separator;
+    if (!first) text += ',';
     first = false;
-    text += header(column);
+    text += CsvCell(column.key);
   }
-  text += line_end;
+  text += "\r\n";
   for (const RatingRow& row : rows) {
     first = true;
     for (const std::string& value : RatingCells(basis, row, NumberStyle::RoundTrip)) {
-      if (!first) text += separator;
+      if (!first) text += ',';
       first = false;
-      text += cell(value);
+      text += CsvCell(value);
     }
-    text += line_end;
+    text += "\r\n";
   }
   return text;
-}
-
-}  // namespace
-
-std::string RatingTabSeparated(const RatingBasis& basis, const std::vector<RatingRow>& rows) {
-  return RatingText(
-      basis, rows, '\t', "\n",
-      [](const RatingColumn& column) {
-        std::string caption(column.caption);
-        if (!column.unit.empty()) caption += " (" + std::string(column.unit) + ")";
-        return caption;
-      },
-      [](const std::string& value) { return value; });
-}
-
-std::string RatingCommaSeparated(const RatingBasis& basis, const std::vector<RatingRow>& rows) {
-  return RatingText(
-      basis, rows, ',', "\r\n", [](const RatingColumn& column) { return CsvCell(column.key); },
-      [](const std::string& value) { return CsvCell(value); });
 }
 
 RatingPoint RatingPointAt(const RatingBasis& basis, double depth, double band_share) {

@@ -117,15 +117,17 @@ struct RatingColumn {
 // depth, area, wetted_perimeter, hydraulic_radius, top_width, velocity,
 // discharge, froude_number, then "mark" (the row's limit words, or empty).
 std::span<const RatingColumn> RatingColumns();
+// The numbers of a row in the order of RatingColumns: none in the mark's
+// place, nor for a row without a Froude number.
+std::vector<std::optional<double>> RatingNumbers(const RatingRow& row);
 // The cells of a row in the order of RatingColumns, numbers in the style;
 // the Froude number's cell is empty where the row has none.
 std::vector<std::string> RatingCells(const RatingBasis& basis, const RatingRow& row,
                                      NumberStyle style);
 
-// The table for the clipboard and for files: a header of captions with their
-// units ("Depth (ft)"), then a line a row. Tab-separated lines end in a line
-// feed; the CSV is RFC 4180 with the keys as its header and CRLF line ends.
-std::string RatingTabSeparated(const RatingBasis& basis, const std::vector<RatingRow>& rows);
+// The table for manning-flow's --rating --format csv: RFC 4180 with the keys
+// as its header, which scripts read, and CRLF line ends. The window's copy
+// and file, with headings and the case, are in rating_table_text.h.
 std::string RatingCommaSeparated(const RatingBasis& basis, const std::vector<RatingRow>& rows);
 
 // One point of the rating plot's curves at a depth.

@@ -315,21 +315,11 @@ double ReadBack(const std::string& text) {
   return value;
 }
 
-TEST(RatingText, HeadersAndCellsForTheClipboardAndFiles) {
+TEST(RatingText, TheToolsCsvHasTheKeysAsItsHeaderAndNumbersThatReadBack) {
   FlowCase c = MovedBermChannel();
   c.point_y[6] = 13.2;
   const RatingBasis basis = BasisOf(c);
   const std::vector<RatingRow> rows = RatingTable(basis, {0, 4, 2});
-  const std::string tabs = RatingTabSeparated(basis, rows);
-  const std::string header =
-      "Depth (ft)\tArea (ft²)\tWetted perimeter (ft)\tHydraulic radius (ft)\tTop width "
-      "(ft)\tVelocity (ft/s)\tDischarge (cu ft/s)\tFroude number\tNote\n";
-  ASSERT_EQ(tabs.substr(0, header.size()), header);
-  const std::string empty_row = "0\t0\t2\t0\t2\t0\t0\t\t\n";
-  EXPECT_EQ(tabs.substr(header.size(), empty_row.size()), empty_row);
-  EXPECT_NE(tabs.find("\tabove the right bank\n"), std::string::npos);
-  EXPECT_EQ(std::count(tabs.begin(), tabs.end(), '\n'), 4);
-
   const std::string csv = RatingCommaSeparated(basis, rows);
   const std::string keys =
       "depth,area,wetted_perimeter,hydraulic_radius,top_width,velocity,discharge,"
@@ -339,6 +329,7 @@ TEST(RatingText, HeadersAndCellsForTheClipboardAndFiles) {
   EXPECT_EQ(csv.substr(keys.size(), empty_csv_row.size()), empty_csv_row);
   const std::string marked_end = ",above the right bank\r\n";
   EXPECT_EQ(csv.substr(csv.size() - marked_end.size()), marked_end);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
 
   // The numbers read back as the rows' own.
   const std::vector<std::string> cells = RatingCells(basis, rows[1], NumberStyle::RoundTrip);

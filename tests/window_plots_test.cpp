@@ -29,6 +29,7 @@
 #include "calc/sheet_details.h"
 #include "hydraulics/detail_text.h"
 #include "hydraulics/rating.h"
+#include "hydraulics/rating_table_text.h"
 #include "ui/details_controller.h"
 #include "ui/flow_details_window.h"
 #include "ui/rating_curve_tab.h"
@@ -289,10 +290,10 @@ class WindowPlotsTest : public WindowTest {
         calc::NumberText(calc::DefaultRatingRange(*model->basis()).to, calc::NumberStyle::Shown));
     TypeRange(tab, QStringLiteral("0.5"), QStringLiteral("1.5"), QStringLiteral("0.25"));
     QCOMPARE(model->rowCount(), 5);
-    QCOMPARE(Cell(model, 2, "depth"), QStringLiteral("1"));
+    QCOMPARE(Cell(model, 2, "depth"), QStringLiteral("1.0000"));
     const calc::RatingRow row = calc::RatingRowAt(*model->basis(), 1.0);
-    QCOMPARE(Cell(model, 2, "discharge").toStdString(),
-             calc::NumberText(row.discharge, calc::NumberStyle::Shown));
+    const std::vector<calc::ColumnStyle> styles = calc::RatingColumnStyles(model->rows());
+    QCOMPARE(Cell(model, 2, "discharge").toStdString(), calc::ColumnCell(row.discharge, styles[6]));
     TypeInMain(calc::txtDepth(0), QStringLiteral("3"));
     QCOMPARE(tab->findChild<QLineEdit*>(QStringLiteral("txtRatingTo"))->text(),
              QStringLiteral("1.5"));
@@ -365,7 +366,7 @@ class WindowPlotsTest : public WindowTest {
     TypeRange(tab, QStringLiteral("0"), QStringLiteral("99999"), QStringLiteral("1"));
     QVERIFY2(tab->fault().isEmpty(), qPrintable(tab->fault()));
     QCOMPARE(tab->model()->rowCount(), 100000);
-    QCOMPARE(Cell(tab->model(), 99999, "depth"), QStringLiteral("99999"));
+    QCOMPARE(Cell(tab->model(), 99999, "depth"), QStringLiteral("99999.0"));
     QVERIFY(!tab->findChild<QLabel*>(QStringLiteral("lblRatingFault"))->isVisible());
   }
 
@@ -407,13 +408,15 @@ class WindowPlotsTest : public WindowTest {
     const QString text = copied->text();
     QCOMPARE(text.toStdString(),
              calc::RatingTabSeparated(*tab->model()->basis(), tab->model()->rows()));
-    QCOMPARE(text.count(QLatin1Char('\n')), 4);
+    // The case, the units, the headings and three rows.
+    QCOMPARE(text.count(QLatin1Char('\n')), 6);
     const QString csv = QString::fromUtf8(copied->data(QStringLiteral("text/csv")));
-    const QStringList header = csv.section(QStringLiteral("\r\n"), 0, 0).split(QLatin1Char(','));
-    for (const char* key : {"depth", "discharge", "velocity"}) {
-      QVERIFY2(header.contains(QLatin1String(key)), qPrintable(csv));
+    QCOMPARE(csv.toStdString(), calc::RatingCsvFile(*tab->model()->basis(), tab->model()->rows()));
+    const QStringList header = csv.section(QStringLiteral("\r\n"), 2, 2).split(QLatin1Char(','));
+    for (const char* heading : {"Depth (ft)", "Discharge (cu ft/s)", "Velocity (ft/s)"}) {
+      QVERIFY2(header.contains(QLatin1String(heading)), qPrintable(csv));
     }
-    QCOMPARE(csv.count(QStringLiteral("\r\n")), 4);
+    QCOMPARE(csv.count(QStringLiteral("\r\n")), 6);
   }
 
   void theReportPlotsAndTableAreSaved() {
@@ -454,8 +457,8 @@ class WindowPlotsTest : public WindowTest {
     chosen_path_ = folder.filePath(QStringLiteral("rating"));
     details->findChild<QPushButton*>(QStringLiteral("cmdSaveCsv"))->click();
     const QByteArray csv = Contents(folder.filePath(QStringLiteral("rating.csv")));
-    QVERIFY(csv.startsWith("depth,"));
-    QVERIFY(csv.contains("discharge") && csv.contains("velocity"));
+    QVERIFY(csv.startsWith("\"Rectangular channel, bottom width "));
+    QVERIFY(csv.contains("\r\nDepth (ft),") && csv.contains("Discharge (cu ft/s)"));
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
     QVERIFY(questions_.isEmpty());
     // The first dialog opens in the home folder, every later one where the

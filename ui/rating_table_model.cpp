@@ -1,6 +1,6 @@
 #include "ui/rating_table_model.h"
 
-#include "hydraulics/detail_text.h"
+#include "hydraulics/rating_table_text.h"
 
 namespace ui {
 namespace {
@@ -19,6 +19,9 @@ void RatingTableModel::SetRows(std::optional<calc::RatingBasis> basis,
   beginResetModel();
   basis_ = std::move(basis);
   rows_ = basis_ ? std::move(rows) : std::vector<calc::RatingRow>();
+  styles_ = calc::RatingColumnStyles(rows_);
+  widest_cells_ = basis_ ? calc::RatingWidestCells(*basis_, rows_, styles_)
+                         : std::vector<std::string>(calc::RatingColumns().size());
   cached_row_ = -1;
   endResetModel();
 }
@@ -33,8 +36,7 @@ int RatingTableModel::columnCount(const QModelIndex& parent) const {
 
 const std::vector<std::string>& RatingTableModel::CellsOf(int row) const {
   if (row != cached_row_) {
-    cached_cells_ =
-        calc::RatingCells(*basis_, rows_[static_cast<std::size_t>(row)], calc::NumberStyle::Shown);
+    cached_cells_ = calc::RatingShownCells(*basis_, rows_[static_cast<std::size_t>(row)], styles_);
     cached_row_ = row;
   }
   return cached_cells_;
@@ -66,11 +68,8 @@ QVariant RatingTableModel::headerData(int section, Qt::Orientation orientation, 
   if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= columnCount()) return {};
-  const calc::RatingColumn& column = calc::RatingColumns()[static_cast<std::size_t>(section)];
-  QString caption = FromUtf8(column.caption);
-  if (!column.unit.empty())
-    caption += QStringLiteral(" (") + FromUtf8(column.unit) + QLatin1Char(')');
-  return caption;
+  return QString::fromStdString(
+      calc::RatingHeading(calc::RatingColumns()[static_cast<std::size_t>(section)]));
 }
 
 }  // namespace ui

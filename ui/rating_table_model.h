@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "hydraulics/rating.h"
+#include "text/column_numbers.h"
 
 namespace ui {
 
 // The rows of a rating table over the columns of calc::RatingColumns. The
-// rows are computed once a range; a cell's text is written only when the
-// view asks for it, so that 100,000 rows stay quick.
+// rows, each column's style and its widest cell are worked out once a range;
+// a cell's text is written only when the view asks for it, so that 100,000
+// rows stay quick.
 class RatingTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -23,6 +25,8 @@ class RatingTableModel : public QAbstractTableModel {
   void SetRows(std::optional<calc::RatingBasis> basis, std::vector<calc::RatingRow> rows);
   const std::optional<calc::RatingBasis>& basis() const { return basis_; }
   const std::vector<calc::RatingRow>& rows() const { return rows_; }
+  // The widest cell of each column, which the view makes room for.
+  const std::vector<std::string>& widest_cells() const { return widest_cells_; }
   // The shade of a row above the crown or the bank.
   void SetMarkShade(const QColor& shade) { mark_shade_ = shade; }
 
@@ -36,6 +40,8 @@ class RatingTableModel : public QAbstractTableModel {
 
   std::optional<calc::RatingBasis> basis_;
   std::vector<calc::RatingRow> rows_;
+  std::vector<calc::ColumnStyle> styles_;
+  std::vector<std::string> widest_cells_;
   QColor mark_shade_;
   // The view asks for a row's cells one by one: the row last written.
   mutable int cached_row_ = -1;

@@ -6,19 +6,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "hydraulics/detail_text.h"
+#include "hydraulics/rating_table_text.h"
+#include "text/quoted_text.h"
 #include "text/strict_number.h"
+#include "ui/frozen_column_view.h"
 #include "ui/rating_table_model.h"
 #include "ui/save_dialog.h"
 #include "ui/table_clipboard.h"
 
 namespace ui {
 namespace {
+
+// Room for any depth written whole, 24 characters at most, with blanks
+// about it; a longer paste is cut to it as it comes in.
+constexpr int kRangeBoxLength = 32;
+// The fault takes at most this many lines; it never widens the window.
+constexpr int kFaultLines = 4;
 
 QString Shown(double value) {
   return QString::fromStdString(calc::NumberText(value, calc::NumberStyle::Shown));
@@ -29,6 +36,7 @@ QLineEdit* RangeBox(const char* name, const QString& spoken, QWidget* parent) {
   box->setObjectName(QString::fromLatin1(name));
   box->setAccessibleName(spoken);
   box->setMaximumWidth(110);
+  box->setMaxLength(kRangeBoxLength);
   return box;
 }
 
@@ -38,12 +46,14 @@ std::optional<double> ReadBox(const QLineEdit* box, const QString& caption, QStr
   const calc::StrictNumber number = calc::ParseStrictNumber(text);
   if (number.value) return number.value;
   if (!fault.isEmpty()) return {};
+  // The text quoted short and on one line, however long the paste.
+  const QString quoted = QString::fromStdString(calc::QuotedText(text));
   if (text.empty()) {
     fault = caption + QStringLiteral(": a number is needed");
   } else if (number.fault == calc::NumberFault::OutOfRange) {
-    fault = caption + QStringLiteral(": \"") + box->text() + QStringLiteral("\" is out of range");
+    fault = caption + QStringLiteral(": ") + quoted + QStringLiteral(" is out of range");
   } else {
-    fault = caption + QStringLiteral(": \"") + box->text() + QStringLiteral("\" is no number");
+    fault = caption + QStringLiteral(": ") + quoted + QStringLiteral(" is no number");
   }
   return {};
 }
@@ -78,34 +88,31 @@ RatingTableTab::RatingTableTab(FileSaver& saver, QWidget* parent) : QWidget(pare
   fault_->setObjectName(QStringLiteral("lblRatingFault"));
   fault_->setTextFormat(Qt::PlainText);
   fault_->setWordWrap(true);
+  // However long the words, the label wraps or clips them in the width the
+  // window has and never asks for more, across or down.
+  fault_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
+  fault_->setMaximumHeight(kFaultLines * fault_->fontMetrics().lineSpacing() +
+                           2 * fault_->margin());
   fault_->setVisible(false);
 
   model_ = new RatingTableModel(this);
   QColor shade = palette().color(QPalette::Highlight);
   shade.setAlpha(50);
   model_->SetMarkShade(shade);
-  view_ = new QTableView(this);
+  view_ = new FrozenColumnView(this);
   view_->setObjectName(QStringLiteral("tblRating"));
   view_->setAccessibleName(QStringLiteral("Rating table"));
-  view_->setModel(model_);
+  view_->frozen()->setAccessibleName(QStringLiteral("Rating table, its depths"));
   view_->setTabKeyNavigation(false);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Every row the same height, so that the view never measures 100,000 rows.
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+  // Set up before the model, which the frozen column takes them with.
+  view_->setModel(model_);
   view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view_->horizontalHeader()->setStretchLastSection(true);
-  // Each column as wide as its caption or a number of ten digits, measured
-  // once rather than over the rows.
-  const int number_width = view_->fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000000"));
-  const int caption_margin = 3 * view_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
-  for (int c = 0; c < model_->columnCount(); ++c) {
-    const QString caption = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    view_->setColumnWidth(
-        c, std::max(number_width + 12,
-                    view_->horizontalHeader()->fontMetrics().horizontalAdvance(caption) +
-                        caption_margin));
-  }
+  FitColumns();
 
   copy_ = new QPushButton(QStringLiteral("Copy T&able"), this);
   copy_->setObjectName(QStringLiteral("cmdCopyTable"));
@@ -192,8 +199,21 @@ void RatingTableTab::Recompute() {
   fault_->setAccessibleName(fault);
   fault_->setVisible(!fault.isEmpty());
   model_->SetRows(basis_, std::move(rows));
+  FitColumns();
   copy_->setEnabled(model_->rowCount() > 0);
   save_->setEnabled(model_->rowCount() > 0);
+}
+
+void RatingTableTab::FitColumns() {
+  // Each column as wide as its caption or its widest cell, which the model
+  // found once, rather than measured over the rows.
+  const std::vector<std::string>& widest = model_->widest_cells();
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    const auto at = static_cast<std::size_t>(c);
+    const QString cell = at < widest.size() ? QString::fromStdString(widest[at]) : QString();
+    view_->setColumnWidth(
+        c, std::max(view_->horizontalHeader()->sectionSizeHint(c), view_->CellWidth(cell)));
+  }
 }
 
 QString RatingTableTab::fault() const { return fault_->text(); }
@@ -201,7 +221,7 @@ QString RatingTableTab::fault() const { return fault_->text(); }
 void RatingTableTab::Copy() const {
   if (!model_->basis() || model_->rows().empty()) return;
   CopyTable(calc::RatingTabSeparated(*model_->basis(), model_->rows()),
-            calc::RatingCommaSeparated(*model_->basis(), model_->rows()));
+            calc::RatingCsvFile(*model_->basis(), model_->rows()));
 }
 
 void RatingTableTab::SaveCsv() {
@@ -210,7 +230,7 @@ void RatingTableTab::SaveCsv() {
                             QStringLiteral("manning-rating.csv"),
                             {{QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")}}};
   saver_.Save(this, request, [this](const FileKind&) {
-    return QByteArray::fromStdString(calc::RatingCommaSeparated(*model_->basis(), model_->rows()));
+    return QByteArray::fromStdString(calc::RatingCsvFile(*model_->basis(), model_->rows()));
   });
 }
 

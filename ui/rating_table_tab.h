@@ -9,11 +9,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace ui {
 
 class FileSaver;
+class FrozenColumnView;
 class RatingTableModel;
 
 // The rating table: the depths from, to and step, the rows they give, and
@@ -29,6 +29,7 @@ class RatingTableTab : public QWidget {
 
   void Show(const calc::RatingBasisOutcome& rating);
   RatingTableModel* model() const { return model_; }
+  FrozenColumnView* view() const { return view_; }
   // Why there are no rows, or empty.
   QString fault() const;
 
@@ -44,6 +45,7 @@ class RatingTableTab : public QWidget {
   void FillDefaultRange();
   // Computes the rows once the tab is in view; until then they are stale.
   void Recompute();
+  void FitColumns();
 
   FileSaver& saver_;
   std::optional<calc::RatingBasis> basis_;
@@ -55,7 +57,7 @@ class RatingTableTab : public QWidget {
   QLineEdit* step_ = nullptr;
   QPushButton* default_range_ = nullptr;
   QLabel* fault_ = nullptr;
-  QTableView* view_ = nullptr;
+  FrozenColumnView* view_ = nullptr;
   RatingTableModel* model_ = nullptr;
   QPushButton* copy_ = nullptr;
   QPushButton* save_ = nullptr;
