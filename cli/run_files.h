@@ -3,13 +3,8 @@
 #include <optional>
 #include <string>
 
-// The files of a run: the batch it reads and the output it writes.
+// The file a run writes.
 namespace manning_flow {
-
-// The whole text of the batch file `input`, or of standard input for "-".
-// Throws UsageError, naming --csv, for a file that cannot be opened or read,
-// or a folder.
-std::string ReadBatchInput(const std::string& input);
 
 // The file descriptor the output goes to: standard output, or the --output
 // file, opened (and emptied) when made. Throws UsageError, naming --output,
