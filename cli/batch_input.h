@@ -21,9 +21,9 @@ class BatchInput final : public ByteSource {
 
   // As a message names it: "standard input" or the quoted file name.
   const std::string& name() const { return name_; }
-  // True for standard input, a FIFO, a socket or a terminal: a stream whose
-  // writer may have stopped in the middle of a row, where a regular file
-  // ends where it was saved.
+  // True for standard input, and for a FIFO, a socket or a terminal: a
+  // stream whose writer may have stopped in the middle of a row, where a
+  // regular file ends where it was saved.
   bool is_stream() const { return is_stream_; }
 
  private:
