@@ -68,17 +68,17 @@ CsvRead CsvReader::Next() {
   for (;;) {
     if (Peek() < 0) return CsvEnd{};
     CsvRow row{row_, {}, true};
-    auto fault = ReadRow(row);
+    std::optional<CsvError> fault = ReadRow(row);
     ++row_;
-    if (auto* error = std::get_if<CsvError>(&fault)) return std::move(*error);
+    if (fault) return std::move(*fault);
     if (!IsBlank(row)) return row;
   }
 }
 
-std::variant<std::monostate, CsvError> CsvReader::ReadRow(CsvRow& row) {
-  std::variant<std::monostate, CsvError> fault;
+std::optional<CsvError> CsvReader::ReadRow(CsvRow& row) {
+  std::optional<CsvError> fault;
   const auto fail = [&](std::string message) {
-    if (std::holds_alternative<std::monostate>(fault)) {
+    if (!fault) {
       fault = CsvError{row.number, static_cast<RowNumber>(row.cells.size()) + 1, std::move(message),
                        true};
     }
@@ -114,7 +114,7 @@ std::variant<std::monostate, CsvError> CsvReader::ReadRow(CsvRow& row) {
     ++at_;
   }
   row.line_ended = EndLine();
-  if (auto* error = std::get_if<CsvError>(&fault)) error->line_ended = row.line_ended;
+  if (fault) fault->line_ended = row.line_ended;
   return fault;
 }
 

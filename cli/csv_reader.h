@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -63,9 +64,9 @@ using CsvRead = std::variant<CsvRow, CsvError, CsvEnd>;
 // cell must be valid UTF-8; a quote may only open a cell and close it, a
 // doubled quote inside standing for one.
 //
-// The reader takes no byte past the line end of the row it gives, but for a
-// lone CR, where it must see whether LF follows: a row is read as soon as it
-// has arrived, whatever follows it.
+// A row is given as soon as its line end has arrived: the reader waits for
+// no byte after it (but after a lone CR, to see whether LF follows), so that
+// a stream's header can be checked before its writer has written any row.
 class CsvReader {
  public:
   // Reads `source`, whose first row is row `first_row`.
@@ -83,7 +84,7 @@ class CsvReader {
   bool Fill(std::size_t wanted);
   void SkipByteOrderMark();
   // Reads the rest of the row into `row`; returns its first fault, if any.
-  std::variant<std::monostate, CsvError> ReadRow(CsvRow& row);
+  std::optional<CsvError> ReadRow(CsvRow& row);
   void ReadPlain(std::string& cell);
   // False for a quoted cell that the input ends in.
   bool ReadQuoted(std::string& cell);
