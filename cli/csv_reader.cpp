@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kBufferSize = 1 << 16;
+// The longest cell kept. No case takes a cell near so long; what makes one
+// is a quote left open, which takes the rest of the file into its cell, and
+// the row's memory stays bounded whatever follows.
+constexpr std::size_t kLongestCell = 1 << 20;
 
 bool IsLineEnd(int c) { return c == '\n' || c == '\r'; }
 
@@ -85,6 +89,7 @@ std::optional<CsvError> CsvReader::ReadRow(CsvRow& row) {
   };
   for (;;) {
     std::string cell;
+    cell_too_long_ = false;
     if (Peek() == '"') {
       ++at_;
       if (!ReadQuoted(cell)) {
@@ -104,6 +109,10 @@ std::optional<CsvError> CsvReader::ReadRow(CsvRow& row) {
         break;
       }
     }
+    if (cell_too_long_) {
+      fail("a cell of more than " + std::to_string(kLongestCell) +
+           " bytes; no option's value is so long");
+    }
     // A cell that is no UTF-8 spoils its row, not the rows after it.
     if (const std::size_t bad = FindInvalidUtf8(cell); bad != std::string_view::npos) {
       fail("the text is not valid UTF-8 (byte " + std::to_string(bad + 1) +
@@ -118,6 +127,15 @@ std::optional<CsvError> CsvReader::ReadRow(CsvRow& row) {
   return fault;
 }
 
+void CsvReader::Append(std::string& cell, const char* from, const char* to) {
+  const auto length = static_cast<std::size_t>(to - from);
+  if (cell_too_long_ || cell.size() + length > kLongestCell) {
+    cell_too_long_ = true;
+    return;
+  }
+  cell.append(from, length);
+}
+
 // Reads a cell that does not start with a quote, up to the separator, the
 // line end, a quote (a fault the caller names) or the end of the input.
 void CsvReader::ReadPlain(std::string& cell) {
@@ -127,7 +145,7 @@ void CsvReader::ReadPlain(std::string& cell) {
     const char* const stop = std::find_if(from, to, [](char c) {
       return c == ',' || c == '"' || IsLineEnd(static_cast<unsigned char>(c));
     });
-    cell.append(from, stop);
+    Append(cell, from, stop);
     at_ += static_cast<std::size_t>(stop - from);
     if (stop != to) return;
   }
@@ -141,12 +159,14 @@ bool CsvReader::ReadQuoted(std::string& cell) {
     const char* const to = buffer_.data() + end_;
     // A line break inside quotes belongs to the cell, as it is.
     const char* const quote = std::find(from, to, '"');
-    cell.append(from, quote);
+    Append(cell, from, quote);
     at_ += static_cast<std::size_t>(quote - from);
     if (quote == to) continue;
     ++at_;
     if (Peek() != '"') return true;
-    cell += '"';
+    // The doubled quote stands for one (the buffer may have moved since).
+    static constexpr char kQuote = '"';
+    Append(cell, &kQuote, &kQuote + 1);
     ++at_;
   }
 }

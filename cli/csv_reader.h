@@ -61,8 +61,8 @@ using CsvRead = std::variant<CsvRow, CsvError, CsvEnd>;
 // The rows of a file, one at a time. A row whose cells are all empty is left
 // out, though its number is counted, so blank lines are no cases. A line
 // break inside a quoted cell belongs to the cell and starts no row. Every
-// cell must be valid UTF-8; a quote may only open a cell and close it, a
-// doubled quote inside standing for one.
+// cell must be valid UTF-8 and at most 1 MiB long; a quote may only open a
+// cell and close it, a doubled quote inside standing for one.
 //
 // A row is given as soon as its line end has arrived: the reader waits for
 // no byte after it (but after a lone CR, to see whether LF follows), so that
@@ -85,6 +85,8 @@ class CsvReader {
   void SkipByteOrderMark();
   // Reads the rest of the row into `row`; returns its first fault, if any.
   std::optional<CsvError> ReadRow(CsvRow& row);
+  // Adds [from, to) to `cell`, up to the longest cell kept.
+  void Append(std::string& cell, const char* from, const char* to);
   void ReadPlain(std::string& cell);
   // False for a quoted cell that the input ends in.
   bool ReadQuoted(std::string& cell);
@@ -97,6 +99,7 @@ class CsvReader {
   std::size_t end_ = 0;  // the end of the bytes read into buffer_
   bool source_ended_ = false;
   bool started_ = false;
+  bool cell_too_long_ = false;
   RowNumber row_;
 };
 

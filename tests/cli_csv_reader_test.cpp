@@ -132,6 +132,28 @@ TEST(CsvReader, ReadsCellsLongerThanItsBuffer) {
   EXPECT_EQ(Read(text), (Rows{{1, {plain, doubled}}}));
 }
 
+TEST(CsvReader, KeepsCellsOfUpToOneMebibyte) {
+  const std::string longest(1 << 20, 'x');
+  EXPECT_EQ(Read(longest + ",\"" + longest + "\"\n"), (Rows{{1, {longest, longest}}}));
+  // One byte more is a fault of its row, plain or quoted, and the rows after
+  // it are read on.
+  EXPECT_EQ(ReadAll("a\n" + longest + "y\n1\n\"" + longest + "\"\"\"\n2\n"),
+            "1:a 2,1! 3:1 4,1! 5:2");
+  // A quote left open is named as that, however long the rest of the file.
+  const std::string open = "a\n1,\"" + std::string(3 << 20, 'z');
+  TextSource source(open);
+  CsvReader reader(source);
+  reader.Next();
+  const CsvRead read = reader.Next();
+  ASSERT_TRUE(std::holds_alternative<CsvError>(read));
+  EXPECT_EQ(std::get<CsvError>(read).message,
+            "a quoted cell is not closed before the end of the file");
+  auto other = ReadCsv("a\n" + longest + "y\n");
+  ASSERT_TRUE(std::holds_alternative<CsvError>(other));
+  EXPECT_EQ(std::get<CsvError>(other).message,
+            "a cell of more than 1048576 bytes; no option's value is so long");
+}
+
 TEST(CsvReader, ReadsOnAfterARowThatIsNoCsvFromItsLineEnd) {
   const std::pair<std::string, std::string> cases[] = {
       {"a\n1,2\"3,4\n5\n", "1:a 2,2! 3:5"},
