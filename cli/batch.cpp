@@ -1,14 +1,14 @@
 #include "cli/batch.h"
 
-#include <iterator>
 #include <optional>
 
+#include "cli/command_line.h"
 #include "cli/user_text.h"
 
 namespace manning_flow {
 namespace {
 
-std::string At(int row, int column) {
+std::string At(RowNumber row, RowNumber column) {
   return "row " + std::to_string(row) + ", column " + std::to_string(column);
 }
 
@@ -26,7 +26,7 @@ std::variant<std::vector<CaseOption>, BatchError> ReadHeader(const CsvRow& heade
   std::vector<CaseOption> columns;
   for (std::size_t i = 0; i < header.cells.size(); ++i) {
     const std::string& cell = header.cells[i];
-    const int column = static_cast<int>(i) + 1;
+    const RowNumber column = static_cast<RowNumber>(i) + 1;
     if (cell.find(';') != std::string::npos) {
       return BatchError{At(header.number, column) +
                         ": the cells are separated by \";\", not \",\". Spreadsheets set to a "
@@ -67,51 +67,87 @@ CaseReport ReportRow(const CsvRow& row, const std::vector<CaseOption>& columns) 
   return ReportCase(std::get<calc::FlowCase>(flow_case));
 }
 
+// Writes the report of each row of a batch, between the opening and the
+// closing of the format's list.
+class ReportWriter {
+ public:
+  ReportWriter(const BatchStyle& style, OutputSink& out) : style_(style), out_(out) {
+    if (style_.format == Format::Csv) out_.Write(CsvHeader());
+    if (style_.format == Format::Json) out_.Write("[");
+  }
+
+  void Write(RowNumber row, const CaseReport& report) {
+    switch (style_.format) {
+      case Format::Csv:
+        out_.Write(CsvReport(report));
+        break;
+      case Format::Json:
+        out_.Write(first_ ? "\n  " : ",\n  ");
+        out_.Write(JsonReport(report, "  "));
+        break;
+      case Format::Text:
+        out_.Write(first_ ? "" : "\n");
+        out_.Write("Row " + std::to_string(row) + "\n");
+        out_.Write(TextReport(report, style_.digits));
+        break;
+    }
+    first_ = false;
+  }
+
+  void Close() {
+    if (style_.format == Format::Json) out_.Write(first_ ? "]\n" : "\n]\n");
+    out_.Flush();
+  }
+
+ private:
+  const BatchStyle& style_;
+  OutputSink& out_;
+  bool first_ = true;
+};
+
 }  // namespace
 
-std::variant<Batch, BatchError> ReadBatch(std::string_view text) {
-  auto read = ReadCsv(text);
+std::variant<std::vector<CaseOption>, BatchError> ReadBatchHeader(CsvReader& reader) {
+  CsvRead read = reader.Next();
   if (auto* error = std::get_if<CsvError>(&read)) {
     return BatchError{At(error->row, error->column) + ": " + error->message};
   }
-  auto& rows = std::get<std::vector<CsvRow>>(read);
-  if (rows.empty()) {
+  if (std::holds_alternative<CsvEnd>(read)) {
     return BatchError{"the file is empty; its first row is a header of option names, such as " +
                       OptionList()};
   }
-  auto header = ReadHeader(rows.front());
-  if (auto* error = std::get_if<BatchError>(&header)) return std::move(*error);
-  Batch batch{std::move(std::get<std::vector<CaseOption>>(header)), {}};
-  batch.cases.assign(std::make_move_iterator(rows.begin() + 1),
-                     std::make_move_iterator(rows.end()));
-  return batch;
+  return ReadHeader(std::get<CsvRow>(read));
 }
 
-int WriteBatch(const Batch& batch, Format format, int digits, OutputSink& out) {
-  int status = 0;
-  if (format == Format::Csv) out.Write(CsvHeader());
-  if (format == Format::Json) out.Write("[");
-  bool first = true;
-  for (const CsvRow& row : batch.cases) {
-    const CaseReport report = ReportRow(row, batch.columns);
-    if (!report.solved) status = 1;
-    switch (format) {
-      case Format::Csv:
-        out.Write(CsvReport(report));
-        break;
-      case Format::Json:
-        out.Write(first ? "\n  " : ",\n  ");
-        out.Write(JsonReport(report, "  "));
-        break;
-      case Format::Text:
-        out.Write(first ? "" : "\n");
-        out.Write("Row " + std::to_string(row.number) + "\n");
-        out.Write(TextReport(report, digits));
-        break;
+int WriteBatch(CsvReader& reader, const std::vector<CaseOption>& columns, const BatchStyle& style,
+               OutputSink& out) {
+  int status = kExitSolved;
+  try {
+    ReportWriter writer(style, out);
+    for (CsvRead read = reader.Next(); !std::holds_alternative<CsvEnd>(read);
+         read = reader.Next()) {
+      CaseReport report;
+      RowNumber number = 0;
+      bool line_ended = true;
+      if (auto* row = std::get_if<CsvRow>(&read)) {
+        report = ReportRow(*row, columns);
+        number = row->number;
+        line_ended = row->line_ended;
+      } else {
+        const CsvError& error = std::get<CsvError>(read);
+        report = ReportUnread(At(error.row, error.column) + ": " + error.message);
+        number = error.row;
+        line_ended = error.line_ended;
+      }
+      if (!line_ended && style.note_unended_row) report.notes.emplace_back(kUnendedRowNote);
+      if (!report.solved) status = kExitNotSolved;
+      writer.Write(number, report);
     }
-    first = false;
+    writer.Close();
+  } catch (const BrokenPipe&) {
+    // As a pipeline expects: the reader stopped early, and the rows read
+    // until then keep their status.
   }
-  if (format == Format::Json) out.Write(batch.cases.empty() ? "]\n" : "\n]\n");
   return status;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "cli/case_options.h"
 #include "cli/csv_reader.h"
+#include "cli/number_digits.h"
 #include "cli/output_sink.h"
 #include "cli/report_formats.h"
 
-// The batch: one case a row of a CSV file, under a header of option names.
+// The batch: one case a row of a CSV file, under a header of option names,
+// read, solved and written a row at a time.
 namespace manning_flow {
 
 // Why a file is refused as a whole: nothing is written for it.
@@ -18,22 +19,32 @@ struct BatchError {
   std::string message;
 };
 
-// A file read and its header checked, before anything is written.
-struct Batch {
-  std::vector<CaseOption> columns;
-  std::vector<CsvRow> cases;  // the rows after the header
+// Reads the header, the first row that is not blank, and no row after it:
+// the option of each column, or why the file is refused: an empty file, a
+// header that is not option names each once, cells separated by ";", or a
+// header that is no CSV or no UTF-8, naming the row and column.
+std::variant<std::vector<CaseOption>, BatchError> ReadBatchHeader(CsvReader& reader);
+
+// How the reports of a batch are written.
+struct BatchStyle {
+  Format format = Format::Csv;
+  int digits = kDefaultDigits;  // the significant digits of the numbers of text
+  // Notes a last row that the input ended in before its line end: from a
+  // stream, its writer may have been cut in the middle of a number.
+  bool note_unended_row = false;
 };
 
-// Reads `text`, or says why the file is refused: an empty file, a header that
-// is not option names each once, cells separated by ";", or text that is no
-// CSV or no UTF-8, naming the row and column.
-std::variant<Batch, BatchError> ReadBatch(std::string_view text);
+// The note of such a row.
+inline constexpr const char* kUnendedRowNote = "the input ended without a line end";
 
-// Writes the report of every case to `out`, in the order of the rows, the
-// numbers of text to `digits` significant digits. A row that cannot be read
-// or solved gets its reason in its notes and the others go on. Returns the
-// exit status: 0 when every row is solved, 1 when any is not. Throws what
-// `out` throws.
-int WriteBatch(const Batch& batch, Format format, int digits, OutputSink& out);
+// Reads the rows after the header from `reader`, `columns` the option of
+// each column, and writes the report of each to `out` before the next is
+// read, in the order of the rows. A row that cannot be read or solved gets
+// its reason in its notes and the others go on. Returns the exit status: 0
+// when every row is solved, 1 when any is not. A reader of the output that
+// goes away (BrokenPipe) ends the batch, with the status of the rows read
+// until then. Throws WriteFailure, and what the reading throws.
+int WriteBatch(CsvReader& reader, const std::vector<CaseOption>& columns, const BatchStyle& style,
+               OutputSink& out);
 
 }  // namespace manning_flow

@@ -5,14 +5,8 @@
 
 #include "files/output_file.h"
 
-// The files of a run: the batch it reads, and the output and report it
-// writes.
+// The files a run writes: the output and the report.
 namespace manning_flow {
-
-// The whole text of the batch file `input`, or of standard input for "-".
-// Throws UsageError, naming --csv, for a file that cannot be opened or read,
-// or a folder.
-std::string ReadBatchInput(const std::string& input);
 
 // How a message names a file the run writes: "standard output" for "-",
 // otherwise quoted as the user gave it.

@@ -11,7 +11,10 @@ namespace manning_flow {
 // with --report.
 int RunSingleCase(const RunRequest& request);
 
-// One case a row of the --csv file, every row written in order.
+// One case a row of the --csv file, every row written in order before the
+// next is read. A reader of the output that goes away ends it with the status
+// of the rows read until then, rather than BrokenPipe; a file that cannot be
+// read on is a UsageError, even after rows have been written.
 int RunBatch(const RunRequest& request);
 
 }  // namespace manning_flow

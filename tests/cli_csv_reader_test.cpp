@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,11 +14,34 @@
 namespace {
 
 using calc::CsvCell;
+using manning_flow::ByteSource;
+using manning_flow::CsvEnd;
 using manning_flow::CsvError;
+using manning_flow::CsvRead;
+using manning_flow::CsvReader;
 using manning_flow::CsvRow;
 using manning_flow::ReadCsv;
+using manning_flow::TextSource;
 
 using Rows = std::vector<std::pair<int, std::vector<std::string>>>;
+
+// Hands out its text `piece` bytes at a time, as a pipe may, to cross every
+// boundary the reader's buffer can have: inside a CRLF, a doubled quote, the
+// byte-order mark.
+class PieceSource final : public ByteSource {
+ public:
+  PieceSource(std::string_view text, std::size_t piece) : text_(text), piece_(piece) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t taken = std::min({size, piece_, text_.size()});
+    std::memcpy(buffer, text_.data(), taken);
+    text_.remove_prefix(taken);
+    return taken;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t piece_;
+};
 
 Rows Read(const std::string& text) {
   auto read = ReadCsv(text);
@@ -28,6 +54,32 @@ Rows Read(const std::string& text) {
     rows.emplace_back(row.number, row.cells);
   }
   return rows;
+}
+
+// What a reader gives, row by row to the end, in one text: "2:a|b" for
+// row 2's cells, "2,3!" for a fault at row 2, column 3, a "~" after either
+// when the input ended before its line end.
+std::string ReadAll(ByteSource& source, manning_flow::RowNumber first_row = 1) {
+  CsvReader reader(source, first_row);
+  std::string all;
+  for (CsvRead read = reader.Next(); !std::holds_alternative<CsvEnd>(read); read = reader.Next()) {
+    if (!all.empty()) all += ' ';
+    if (const auto* row = std::get_if<CsvRow>(&read)) {
+      all += std::to_string(row->number) + ':';
+      for (std::size_t i = 0; i < row->cells.size(); ++i) all += (i ? "|" : "") + row->cells[i];
+      if (!row->line_ended) all += '~';
+    } else {
+      const CsvError& error = std::get<CsvError>(read);
+      all += std::to_string(error.row) + ',' + std::to_string(error.column) + '!';
+      if (!error.line_ended) all += '~';
+    }
+  }
+  return all;
+}
+
+std::string ReadAll(std::string_view text) {
+  TextSource source(text);
+  return ReadAll(source);
 }
 
 struct ReadCase {
@@ -61,7 +113,84 @@ TEST(CsvReader, ReadsTheFilesSpreadsheetsAndEditorsWrite) {
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Read(c.text), c.rows);
+    // The same rows whatever pieces the input arrives in.
+    for (std::size_t piece : {1, 2, 3}) {
+      PieceSource pieces(c.text, piece);
+      EXPECT_EQ(ReadAll(pieces), ReadAll(c.text)) << piece << " bytes a piece";
+    }
   }
+}
+
+TEST(CsvReader, ReadsCellsLongerThanItsBuffer) {
+  // Cells across the reader's buffer of 64 KiB, plain and quoted, the
+  // quoted one's doubled quote and line break among them.
+  const std::string plain(100'000, 'p');
+  const std::string quoted = std::string(70'000, 'q') + "\"\"\r\n" + std::string(70'000, 'r');
+  std::string text = plain + ",\"" + quoted + "\"\n";
+  std::string doubled = quoted;
+  doubled.replace(70'000, 2, "\"");
+  EXPECT_EQ(Read(text), (Rows{{1, {plain, doubled}}}));
+}
+
+TEST(CsvReader, KeepsCellsOfUpToOneMebibyte) {
+  const std::string longest(1 << 20, 'x');
+  EXPECT_EQ(Read(longest + ",\"" + longest + "\"\n"), (Rows{{1, {longest, longest}}}));
+  // One byte more is a fault of its row, plain or quoted, and the rows after
+  // it are read on.
+  EXPECT_EQ(ReadAll("a\n" + longest + "y\n1\n\"" + longest + "\"\"\"\n2\n"),
+            "1:a 2,1! 3:1 4,1! 5:2");
+  // A quote left open is named as that, however long the rest of the file.
+  const std::string open = "a\n1,\"" + std::string(3 << 20, 'z');
+  TextSource source(open);
+  CsvReader reader(source);
+  reader.Next();
+  const CsvRead read = reader.Next();
+  ASSERT_TRUE(std::holds_alternative<CsvError>(read));
+  EXPECT_EQ(std::get<CsvError>(read).message,
+            "a quoted cell is not closed before the end of the file");
+  auto other = ReadCsv("a\n" + longest + "y\n");
+  ASSERT_TRUE(std::holds_alternative<CsvError>(other));
+  EXPECT_EQ(std::get<CsvError>(other).message,
+            "a cell of more than 1048576 bytes; no option's value is so long");
+}
+
+TEST(CsvReader, ReadsOnAfterARowThatIsNoCsvFromItsLineEnd) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\n1,2\"3,4\n5\n", "1:a 2,2! 3:5"},
+      {"a\n\"x\"y,z\r\n6\r\n", "1:a 2,1! 3:6"},
+      // A cell that is no UTF-8 leaves its row's cells as they are, so a
+      // quoted line break after it is still inside its cell.
+      {"a\n\xFF,\"q\nr\"\n7\n", "1:a 2,1! 3:7"},
+      {"a\n1\n\"b\n2\n", "1:a 2:1 3,1!~"},
+      {"a\n\xE2\x82", "1:a 2,1!~"},
+  };
+  for (const auto& [text, rows] : cases) {
+    EXPECT_EQ(ReadAll(text), rows) << manning_flow::QuoteUserText(text);
+  }
+}
+
+TEST(CsvReader, TellsALastRowWithoutItsLineEnd) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\n1", "1:a 2:1~"},
+      {"a\n1\n", "1:a 2:1"},
+      {"a\r\n1\r\n", "1:a 2:1"},
+      {"a\r1\r", "1:a 2:1"},
+      {"a\n\"1\"", "1:a 2:1~"},
+      {"a\n1,", "1:a 2:1|~"},
+      // Blank last rows are no cases, ended or not.
+      {"a\n1\n,,", "1:a 2:1"},
+  };
+  for (const auto& [text, rows] : cases) {
+    EXPECT_EQ(ReadAll(text), rows) << manning_flow::QuoteUserText(text);
+  }
+}
+
+TEST(CsvReader, CountsRowsPastTwoToTheThirtyOne) {
+  // As if INT_MAX - 1 rows had been read: the blank rows, the good row and
+  // the bad one after them are numbered on, in 64 bits.
+  TextSource source("\n\n,\n1\n\"open\n");
+  const std::string rows = ReadAll(source, INT_MAX - 1);
+  EXPECT_EQ(rows, "2147483649:1 2147483650,1!~");
 }
 
 struct ErrorCase {

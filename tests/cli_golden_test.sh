@@ -28,7 +28,8 @@ actual=$work/transcript
 
 if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then export LC_ALL=de_DE.UTF-8; fi
 
-manning-flow() { "$program" "$@"; }
+# A run that never ends fails as status 124 rather than holding up the test.
+manning-flow() { timeout 60 "$program" "$@"; }
 
 show() {  # PREFIX FILE
   sed -e 's/\r$/<CR>/' -e "s/^/$1 /" -e "s/^$1 \$/$1/" "$2"

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -76,37 +77,48 @@ void FuzzCase(std::string_view input, int digits) {
   }
 }
 
-// What a batch writes in `format`, through a file in memory.
-std::string BatchOutput(const Batch& batch, Format format, int digits) {
+// What a batch writes in `format`, through a file in memory, and the number
+// of its rows after the header; nothing for a file refused.
+std::optional<std::string> BatchOutput(std::string_view input, Format format, int digits,
+                                       std::size_t& rows) {
+  TextSource source(input);
+  CsvReader reader(source);
+  auto header = ReadBatchHeader(reader);
+  if (auto* error = std::get_if<BatchError>(&header)) {
+    if (FindInvalidUtf8(error->message) != std::string_view::npos) {
+      Fail("a refused file's message not in UTF-8", error->message);
+    }
+    return std::nullopt;
+  }
   const int fd = ::memfd_create("batch", MFD_CLOEXEC);
   if (fd < 0) std::abort();
   {
     OutputSink sink(fd, "memory");
-    WriteBatch(batch, format, digits, sink);
-    sink.Flush();
+    WriteBatch(reader, std::get<std::vector<CaseOption>>(header), {format, digits, true}, sink);
   }
   std::string out(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
   if (::pread(fd, out.data(), out.size(), 0) != static_cast<ssize_t>(out.size())) std::abort();
   ::close(fd);
+  // Every row that is not blank is a case, read or not.
+  TextSource again(input);
+  CsvReader counter(again);
+  rows = 0;
+  while (!std::holds_alternative<CsvEnd>(counter.Next())) ++rows;
+  --rows;
   return out;
 }
 
 void FuzzBatch(std::string_view input, int digits) {
-  auto read = ReadBatch(input);
-  if (auto* error = std::get_if<BatchError>(&read)) {
-    if (FindInvalidUtf8(error->message) != std::string_view::npos) {
-      Fail("a refused file's message not in UTF-8", error->message);
-    }
-    return;
-  }
-  const Batch& batch = std::get<Batch>(read);
   for (Format format : {Format::Text, Format::Json, Format::Csv}) {
-    const std::string out = BatchOutput(batch, format, digits);
+    std::size_t cases = 0;
+    const std::optional<std::string> written = BatchOutput(input, format, digits, cases);
+    if (!written) return;
+    const std::string& out = *written;
     if (FindInvalidUtf8(out) != std::string_view::npos) Fail("a batch output not in UTF-8", out);
     if (format != Format::Csv) continue;
     auto rows = ReadCsv(out);
     if (!std::holds_alternative<std::vector<CsvRow>>(rows)) Fail("a batch output unread", out);
-    if (std::get<std::vector<CsvRow>>(rows).size() != batch.cases.size() + 1) {
+    if (std::get<std::vector<CsvRow>>(rows).size() != cases + 1) {
       Fail("a batch output without one row per case", out);
     }
   }
