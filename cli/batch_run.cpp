@@ -23,8 +23,12 @@ int RunBatch(const RunRequest& request) {
   const BatchStyle style{request.format, request.digits, input.is_stream()};
   const int status = WriteBatch(reader, std::get<std::vector<CaseOption>>(header), style, sink);
   // Rows that were not solved are in the output with their notes: it is
-  // kept whatever the status.
-  destination.Commit();
+  // kept whatever the status. A reader that stopped early has already
+  // ended the writing, and the rows read until then keep their status.
+  try {
+    destination.Commit();
+  } catch (const BrokenPipe&) {
+  }
   return status;
 }
 

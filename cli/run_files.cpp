@@ -36,6 +36,8 @@ Destination::Destination(const std::optional<std::string>& path, std::string opt
 namespace {
 
 void ThrowIfFailed(const std::optional<files::FileError>& error, const std::string& label) {
+  // A reader that went away is told apart as the sink tells it.
+  if (error && error->error_number == EPIPE) throw BrokenPipe{};
   if (error) throw WriteFailure{(label.empty() ? "" : label + ": ") + error->Words(NameOfFile)};
 }
 

@@ -27,7 +27,8 @@ class Destination {
   // Puts what was written on the disk, ready for Commit. Throws
   // WriteFailure.
   void Complete();
-  // Makes what was written the file. Throws WriteFailure.
+  // Makes what was written the file. Throws WriteFailure, or BrokenPipe
+  // where the reader of a stream has gone.
   void Commit();
 
  private:
