@@ -1,7 +1,8 @@
 // The report drawn by manning-flow-report, a program of its own on Qt GUI:
 // manning-flow links no toolkit and starts as a plain program does, and only
 // --report pays for loading one. The case goes to it on a pipe as its
-// standard input (cli/case_form.h), the file name as its one argument, and
+// standard input (cli/case_form.h), the file name as its last argument after
+// the digits and the inputs' typed texts, and
 // why a report was not written comes back on a second pipe.
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cli/case_form.h"
 #include "cli/pdf_report.h"
@@ -108,9 +110,14 @@ std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input.read_end(), STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, answer.write_end(), STDOUT_FILENO);
-  std::string name = kReportProgramName;
-  std::string target = request.path;
-  char* argv[] = {name.data(), target.data(), nullptr};
+  // The program's name, the digits and typed texts, then the file.
+  std::vector<std::string> arguments = {kReportProgramName};
+  for (std::string& argument : ReportArguments(request.digits, request.typed))
+    arguments.push_back(std::move(argument));
+  arguments.push_back(request.path);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   // manning-flow ignores SIGPIPE; the report program starts as any program
   // does.
   posix_spawnattr_t attributes;
@@ -121,7 +128,8 @@ std::optional<std::string> WritePdfReport(const calc::FlowCase& flow_case,
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, program.c_str(), &actions, &attributes, argv, environ);
+  const int spawned =
+      posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {

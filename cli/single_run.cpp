@@ -8,6 +8,7 @@
 #include "cli/rating_output.h"
 #include "cli/run_files.h"
 #include "cli/runs.h"
+#include "cli/typed_options.h"
 #include "cli/usage_error.h"
 
 namespace manning_flow {
@@ -46,12 +47,15 @@ int RunSingleCase(const RunRequest& request) {
                        request.rating ? CaseUse::Rating : CaseUse::Solve);
   if (auto* error = std::get_if<CaseError>(&read)) throw UsageError{error->message};
   const calc::FlowCase& flow_case = std::get<calc::FlowCase>(read);
-  const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+  // The inputs a person reads back are as their options were typed.
+  const calc::TypedInputs typed = TypedInputsOf(request.case_texts, flow_case);
+  calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+  calc::KeepTypedInputs(details, flow_case, typed);
 
   // The report is written first: a report that cannot be written refuses
   // the run before any output is made.
   if (request.report) {
-    const PdfReportRequest report{*request.report, request.digits_given};
+    const PdfReportRequest report{*request.report, request.digits_given, typed};
     if (auto error = WritePdfReport(flow_case, report)) {
       throw UsageError{"--report: " + *error};
     }
