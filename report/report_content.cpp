@@ -175,18 +175,20 @@ ReportPart ResultsPart(const FlowCase& c, const FlowDetails& details, int digits
 }
 
 // The comparison's words, then the window's figures beside the exact ones,
-// written with the window's own seven digits: a difference of a thousandth
-// of a foot would not show in fewer.
+// both written with the window's own seven digits, since a difference of a
+// thousandth of a foot would not show in fewer; the difference itself to the
+// report's digits.
 ReportPart ComparisonPart(const SearchComparison& comparison,
-                          const std::vector<WindowFigure>& figures) {
+                          const std::vector<WindowFigure>& figures, int digits) {
   ReportPart part;
   part.heading = kComparisonHeading;
   part.intro.push_back(comparison.words);
   for (const WindowFigure& figure : figures) {
-    part.compared.push_back({figure.caption, figure.window_text,
-                             figure.exact ? DetailNumber(*figure.exact) : std::string("none"),
-                             figure.difference ? DetailNumber(*figure.difference) : std::string(),
-                             figure.unit});
+    part.compared.push_back(
+        {figure.caption, figure.window_text,
+         figure.exact ? DetailNumber(*figure.exact) : std::string("none"),
+         figure.difference ? SignificantText(*figure.difference, digits) : std::string(),
+         figure.unit});
   }
   return part;
 }
@@ -259,7 +261,7 @@ ReportContent ReportFromSheet(const CalculatorSheet& sheet, const DetailsTracker
   content.parts.push_back(ResultsPart(flow_case, details, digits));
   if (details.comparison) {
     content.parts.push_back(
-        ComparisonPart(*details.comparison, WindowFigures(sheet, tracker, details)));
+        ComparisonPart(*details.comparison, WindowFigures(sheet, tracker, details), digits));
   }
   content.parts.push_back(DetailsPart(details, digits));
   content.parts.push_back({"Formulas", {}, FormulaLines(flow_case.shape, flow_case.mode)});
@@ -271,7 +273,7 @@ ReportContent ReportFromCase(const FlowCase& flow_case, const FlowDetails& detai
   ReportContent content = Heading(flow_case.shape, flow_case.mode, std::move(date));
   content.parts.push_back(InputsPart(flow_case, typed));
   content.parts.push_back(ResultsPart(flow_case, details, digits));
-  if (details.comparison) content.parts.push_back(ComparisonPart(*details.comparison, {}));
+  if (details.comparison) content.parts.push_back(ComparisonPart(*details.comparison, {}, digits));
   content.parts.push_back(DetailsPart(details, digits));
   content.parts.push_back({"Formulas", {}, FormulaLines(flow_case.shape, flow_case.mode)});
   return content;

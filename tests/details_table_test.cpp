@@ -37,6 +37,25 @@ TEST(DetailNumberText, WritesTenDigitsForTheWindowAndRoundTripsForTheClipboard) 
   }
 }
 
+TEST(ValueText, GivesAReaderWordsAndTheInputsAsTyped) {
+  DetailLine truth;
+  truth.text = "false";
+  EXPECT_EQ(ValueText(truth, NumberStyle::Shown), "no");
+  truth.text = "true";
+  EXPECT_EQ(ValueText(truth, 4), "yes");
+  truth.text = "subcritical";
+  EXPECT_EQ(ValueText(truth, NumberStyle::RoundTrip), "subcritical");
+  DetailLine n;
+  n.number = 0.03;
+  n.typed = "0.030";
+  EXPECT_EQ(ValueText(n, NumberStyle::Shown), "0.030");
+  EXPECT_EQ(ValueText(n, 1), "0.030");
+  n.typed.clear();
+  EXPECT_EQ(ValueText(n, NumberStyle::Shown), "0.03");
+  n.number = 0.0312345;
+  EXPECT_EQ(ValueText(n, 2), "0.031");
+}
+
 TEST(SpokenLine, IsCaptionValueAndUnit) {
   EXPECT_EQ(SpokenLine("Depth", "1.5", "ft"), "Depth: 1.5 ft");
   EXPECT_EQ(SpokenLine("Froude number", "0.52", ""), "Froude number: 0.52");

@@ -212,7 +212,8 @@ TEST(ReportFromSheet, GivesTheExactResultsOnceAndTheWindowsFiguresBesideThem) {
   EXPECT_EQ(compared.compared[0].caption, "Depth");
   EXPECT_EQ(compared.compared[0].window, Trimmed(sheet.Text(txtDepth(2))));
   EXPECT_EQ(compared.compared[0].exact, DetailNumber(*details.comparison->exact_depth));
-  EXPECT_EQ(compared.compared[0].difference, DetailNumber(*details.comparison->difference));
+  EXPECT_EQ(compared.compared[0].difference,
+            SignificantText(*details.comparison->difference, kReportDigits));
   EXPECT_EQ(compared.compared[2].caption, "Area");
   EXPECT_EQ(compared.compared[2].window, Trimmed(sheet.Text(kAreaField)));
   EXPECT_EQ(report.parts[4].lines, FormulaLines(S::Trapezoidal, M::DepthGivenDischarge));
