@@ -1,6 +1,6 @@
 // The report as a PDF, read back by poppler's tools: the text a reader can
-// search holds the inputs, the results as the window shows them, the
-// details and the formulas; the page is the locale's; the plots are vectors.
+// search holds the inputs, the exact results, the window's search beside
+// them, the details and the formulas; the page is the locale's; the plots are vectors.
 
 #include <QDate>
 #include <QFile>
@@ -147,10 +147,6 @@ class ReportPdfTest : public QObject {
     const Report report = ReportOf(S::Trapezoidal, M::DepthGivenDischarge);
     const QString text = TextOf(report.pdf);
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
-    if (qEnvironmentVariableIsSet("DUMP_REPORT")) {
-      QFile out(qEnvironmentVariable("DUMP_REPORT"));
-      if (out.open(QIODevice::WriteOnly)) out.write(report.pdf);
-    }
     const QStringList lines = text.split(QLatin1Char('\n'));
     const auto line_of = [&](const QString& pattern) {
       const QRegularExpression expression(QStringLiteral("^") + pattern + QStringLiteral("$"));
