@@ -32,8 +32,8 @@ constexpr CaptionRow kCaptions[] = {
     {txtWidth(ChannelShape::Trapezoidal), "Width (ft)", "Width", "ft"},
     {txtWidth(ChannelShape::Circular), "Diameter (ft)", "Diameter", "ft"},
     {txtWidth(ChannelShape::Parabolic), "Top Width (ft)", "Top width", "ft"},
-    {Text2(ChannelShape::Triangular), "Side Slope", "Side slope", ""},
-    {Text2(ChannelShape::Trapezoidal), "Side Slope", "Side slope", ""},
+    {Text2(ChannelShape::Triangular), "Side Slope", "Side slope", "H:V"},
+    {Text2(ChannelShape::Trapezoidal), "Side Slope", "Side slope", "H:V"},
 };
 
 constexpr IndexRange kPoints = IndexRangeOf(FieldArray::txtX);
@@ -46,6 +46,27 @@ bool HasNonzeroDigit(std::string_view text) {
     if (c >= '1' && c <= '9') return true;
   }
   return false;
+}
+
+// Where a field's text goes among the typed inputs; the depth field is
+// placed by the caller, as it may be two inputs at once.
+std::string* TextSlot(TypedInputs& t, ChannelShape shape, FieldRef field) {
+  if (field == kSlope) return &t.slope_percent;
+  if (field == kManningN) return &t.manning_n;
+  if (field == kVelocity) return &t.velocity;
+  if (field == kDischarge) return &t.discharge;
+  if (field == txtWidth(shape)) return &t.width;
+  if (field == Text2(shape)) return &t.side_slope;
+  if (field.array == FieldArray::txtX) return &t.point_x[field.index - kPoints.first];
+  if (field.array == FieldArray::txtY) return &t.point_y[field.index - kPoints.first];
+  return nullptr;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
 }
 
 // Where a field's number goes in the case.
@@ -126,6 +147,23 @@ FlowCase CaseFromSheet(const CalculatorSheet& sheet) {
   return c;
 }
 
+TypedInputs TypedInputsOf(const CalculatorSheet& sheet) {
+  TypedInputs typed;
+  const ChannelShape shape = sheet.GetSelectedShape();
+  const bool depth_given = CalculationOf(sheet.GetSelectedMode()).depth_given;
+  for (FieldRef field : FieldsRead(shape, sheet.GetSelectedMode())) {
+    const std::string& text = sheet.Text(field);
+    if (!IsPlainNumber(text)) continue;
+    if (field.array == FieldArray::txtDepth) {
+      if (depth_given) typed.depth = WithoutBlanks(text);
+      if (shape == ChannelShape::Parabolic) typed.parabola_depth = WithoutBlanks(text);
+    } else if (std::string* slot = TextSlot(typed, shape, field)) {
+      *slot = WithoutBlanks(text);
+    }
+  }
+  return typed;
+}
+
 bool IsPlainNumber(std::string_view text) {
   const std::size_t length = ParsedLength(text);
   if (length == 0) return false;
@@ -176,6 +214,7 @@ FlowDetails DetailsTracker::Details(const CalculatorSheet& sheet) const {
   const FlowCase flow_case = CaseFromSheet(sheet);
   const std::optional<WindowSearch> search = SearchFor(flow_case);
   FlowDetails details = ComputeFlowDetails(flow_case, search);
+  KeepTypedInputs(details, flow_case, TypedInputsOf(sheet));
   // Only a depth search has a depth to compare; a stop of another
   // calculation is told while its case is unchanged.
   if (!search && CalculationOf(flow_case.mode).FindsDepth()) {

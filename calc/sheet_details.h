@@ -8,6 +8,7 @@
 #include "calc/calculate.h"
 #include "calc/calculator_sheet.h"
 #include "hydraulics/flow_details.h"
+#include "hydraulics/typed_inputs.h"
 
 // The flow details of what the window holds: the case its fields give, how
 // each of those fields was read, and the window's last Calculate to compare
@@ -35,6 +36,10 @@ std::vector<FieldRef> FieldsRead(ChannelShape shape, CalculationMode mode);
 // through ReadNumber; every other number is 0.
 FlowCase CaseFromSheet(const CalculatorSheet& sheet);
 
+// The texts of the case's fields, blanks around them dropped, where each
+// reads whole as its number (IsPlainNumber); empty for the others.
+TypedInputs TypedInputsOf(const CalculatorSheet& sheet);
+
 // Whether a field's text reads as what it says: the whole text is one number
 // by the window's rule, finite and not a tiny one that reads as 0. Blanks
 // around it are allowed, since they change nothing.
@@ -53,7 +58,8 @@ class DetailsTracker {
   void Calculated(const CalculatorSheet& sheet, const CalculationOutcome& outcome);
   // The details of what the sheet holds now, compared with the last
   // Calculate while its case is unchanged; a depth search's comparison reads
-  // "Calculate to compare" otherwise.
+  // "Calculate to compare" otherwise. The inputs they repeat keep the texts
+  // they were typed as.
   FlowDetails Details(const CalculatorSheet& sheet) const;
   // Whether a Calculate has run and the Given fields are still those it
   // read: the window's result fields then show what the sheet holds.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <span>
 
+#include "cli/number_digits.h"
+
 namespace manning_flow {
 namespace {
 
@@ -67,7 +69,67 @@ bool TakeIndex(std::string_view& text, int count, int& index) {
   return true;
 }
 
+// The typed texts by the case form's names of their numbers.
+struct TypedField {
+  const char* name;
+  std::string calc::TypedInputs::*text;
+};
+constexpr TypedField kTypedFields[] = {
+    {"depth", &calc::TypedInputs::depth},
+    {"width", &calc::TypedInputs::width},
+    {"side_slope", &calc::TypedInputs::side_slope},
+    {"parabola_depth", &calc::TypedInputs::parabola_depth},
+    {"slope_percent", &calc::TypedInputs::slope_percent},
+    {"manning_n", &calc::TypedInputs::manning_n},
+    {"velocity", &calc::TypedInputs::velocity},
+    {"discharge", &calc::TypedInputs::discharge},
+};
+
+constexpr std::string_view kDigitsArgument = "--digits";
+constexpr std::string_view kTypedArgument = "--typed";
+
 }  // namespace
+
+std::vector<std::string> ReportArguments(std::optional<int> digits,
+                                         const calc::TypedInputs& typed) {
+  std::vector<std::string> arguments;
+  if (digits) {
+    arguments.emplace_back(kDigitsArgument);
+    arguments.push_back(std::to_string(*digits));
+  }
+  for (const TypedField& field : kTypedFields) {
+    const std::string& text = typed.*field.text;
+    if (text.empty()) continue;
+    arguments.emplace_back(kTypedArgument);
+    arguments.push_back(std::string(field.name) + "=" + text);
+  }
+  return arguments;
+}
+
+std::optional<ReportOptions> ReadReportArguments(std::span<const std::string_view> arguments) {
+  ReportOptions options;
+  for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    if (i + 1 == arguments.size()) return std::nullopt;
+    const std::string_view value = arguments[i + 1];
+    if (arguments[i] == kDigitsArgument) {
+      options.digits = ReadDigits(value);
+      if (!options.digits) return std::nullopt;
+      continue;
+    }
+    if (arguments[i] != kTypedArgument) return std::nullopt;
+    const std::size_t equals = value.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    const std::string_view name = value.substr(0, equals);
+    bool known = false;
+    for (const TypedField& field : kTypedFields) {
+      if (name != field.name) continue;
+      options.typed.*field.text = std::string(value.substr(equals + 1));
+      known = true;
+    }
+    if (!known) return std::nullopt;
+  }
+  return options;
+}
 
 std::string WriteCaseForm(const calc::FlowCase& flow_case) {
   calc::FlowCase copy = flow_case;

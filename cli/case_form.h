@@ -1,10 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hydraulics/flow_case.h"
+#include "hydraulics/typed_inputs.h"
 
 // A case as a few lines of text, for handing it from manning-flow to the
 // program that draws its report. Every number is written in the shortest
@@ -20,5 +23,19 @@ std::string WriteCaseForm(const calc::FlowCase& flow_case);
 // missing, out of order or repeated, a number that does not read whole, a
 // shape, calculation or pipe sizing out of range.
 std::optional<calc::FlowCase> ReadCaseForm(std::string_view text);
+
+// The report program's arguments: "--digits N" where digits are given,
+// then "--typed NAME=TEXT" for each input typed, NAME a field of the case
+// form ("manning_n").
+std::vector<std::string> ReportArguments(std::optional<int> digits, const calc::TypedInputs& typed);
+
+// What ReportArguments wrote, read back from `arguments`; nothing for any
+// other argument, a count of digits that --digits would refuse or a name
+// that is no field.
+struct ReportOptions {
+  std::optional<int> digits;
+  calc::TypedInputs typed;
+};
+std::optional<ReportOptions> ReadReportArguments(std::span<const std::string_view> arguments);
 
 }  // namespace manning_flow

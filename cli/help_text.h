@@ -53,8 +53,9 @@ not with --csv.
 
 Report: --report FILE.pdf writes the report of the case, its section and
 inputs, results, details, section and rating plots and formulas, on A4 (or
-Letter where the locale measures so), besides the normal output. It needs no
-display. A single case only: not with --csv.
+Letter where the locale measures so), besides the normal output. Its results
+have 4 significant digits, or those of --digits; its inputs read as typed. It
+needs no display. A single case only: not with --csv.
 
 Exit status: 0 every case solved; 1 a case not solved, its reason in its
 notes, or no rating, the reason on standard error; 2 a refused command line,

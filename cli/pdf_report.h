@@ -5,17 +5,19 @@
 #include <variant>
 
 #include "hydraulics/flow_case.h"
+#include "hydraulics/typed_inputs.h"
 
 // The report of one case as a PDF file, for --report. Its interface knows no
 // toolkit: the tool built without the window has a version that refuses.
 namespace manning_flow {
 
-// What --report asks for: the file, and the digits given to the text output,
-// if any. The report keeps its own way of writing numbers for now, so the
-// digits are carried to it but not used by it.
+// What --report asks for: the significant digits of its numbers where
+// --digits gives them (otherwise the report's own 4), and the texts the
+// inputs were typed as, which it shows as typed. The run writes the PDF
+// where --report says, with its other files.
 struct PdfReportRequest {
-  std::string path;
   std::optional<int> digits;
+  calc::TypedInputs typed = {};
 };
 
 // Whether this build draws reports at all.

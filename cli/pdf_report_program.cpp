@@ -1,9 +1,10 @@
 // The report drawn by manning-flow-report, a program of its own on Qt GUI:
 // manning-flow links no toolkit and starts as a plain program does, and only
 // --report pays for loading one. The case goes to it on a pipe as its
-// standard input (cli/case_form.h), and the PDF comes back on a second pipe,
-// for manning-flow to write with its other files: every file of a run is
-// opened before any is written, and none is left when the run is refused.
+// standard input (cli/case_form.h), with the digits and the inputs' typed
+// texts as its arguments, and the PDF comes back on a second pipe, for
+// manning-flow to write with its other files: every file of a run is opened
+// before any is written, and none is left when the run is refused.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cli/case_form.h"
 #include "cli/pdf_report.h"
@@ -91,7 +93,7 @@ std::string ReadAll(int fd) {
 bool CanWritePdfReports() { return true; }
 
 std::variant<std::string, PdfReportFault> DrawPdfReport(const calc::FlowCase& flow_case,
-                                                        const PdfReportRequest& /*request*/) {
+                                                        const PdfReportRequest& request) {
   // The details are a pure function of the case: the report program
   // computes the same ones from it.
   const std::optional<std::string> folder = RunningProgramFolder();
@@ -112,8 +114,13 @@ std::variant<std::string, PdfReportFault> DrawPdfReport(const calc::FlowCase& fl
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input.read_end(), STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, answer.write_end(), STDOUT_FILENO);
-  std::string name = kReportProgramName;
-  char* argv[] = {name.data(), nullptr};
+  // The program's name, then the digits and typed texts.
+  std::vector<std::string> arguments = {kReportProgramName};
+  for (std::string& argument : ReportArguments(request.digits, request.typed))
+    arguments.push_back(std::move(argument));
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   // manning-flow ignores SIGPIPE; the report program starts as any program
   // does.
   posix_spawnattr_t attributes;
@@ -124,7 +131,8 @@ std::variant<std::string, PdfReportFault> DrawPdfReport(const calc::FlowCase& fl
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, program.c_str(), &actions, &attributes, argv, environ);
+  const int spawned =
+      posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {

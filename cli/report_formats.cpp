@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/user_text.h"
+#include "hydraulics/detail_text.h"
 #include "text/csv_cell.h"
 #include "text/strict_number.h"
 
@@ -21,10 +22,13 @@ std::string ValueText(const calc::DetailLine& line) {
   return {};
 }
 
-// The same for a reader, its number rounded.
+// The same for a reader: an input as its option was typed, another number
+// rounded, a word as a person reads it ("no").
 std::string ShownValueText(const calc::DetailLine& line, int digits) {
+  if (line.number && !line.typed.empty()) return line.typed;
   if (line.number) return DigitsText(*line.number, digits);
-  return ValueText(line);
+  if (line.text) return calc::ReaderWord(*line.text);
+  return {};
 }
 
 bool IsTruthWord(const std::string& text) { return text == "true" || text == "false"; }

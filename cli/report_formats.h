@@ -14,7 +14,8 @@ namespace manning_flow {
 enum class Format { Text, Json, Csv };
 
 // "caption  value unit" lines of the values that apply, numbers to `digits`
-// significant digits, then the notes, numbered; a value that does not exist
+// significant digits but for the inputs, which read as their options were
+// typed, words as a person reads them ("no"), then the notes, numbered; a value that does not exist
 // reads "none [k]", k the number of its reason among the notes.
 std::string TextReport(const CaseReport& report, int digits = kDefaultDigits);
 

@@ -10,6 +10,7 @@
 #include "cli/rating_output.h"
 #include "cli/run_files.h"
 #include "cli/runs.h"
+#include "cli/typed_options.h"
 #include "cli/usage_error.h"
 
 namespace manning_flow {
@@ -48,7 +49,10 @@ int RunSingleCase(const RunRequest& request) {
                        request.rating ? CaseUse::Rating : CaseUse::Solve);
   if (auto* error = std::get_if<CaseError>(&read)) throw UsageError{error->message};
   const calc::FlowCase& flow_case = std::get<calc::FlowCase>(read);
-  const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+  // The inputs a person reads back are as their options were typed.
+  const calc::TypedInputs typed = TypedInputsOf(request.case_texts, flow_case);
+  calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+  calc::KeepTypedInputs(details, flow_case, typed);
 
   // Every file is opened before any is written, and each takes what was
   // written only once all of it is: a run refused leaves no file behind.
@@ -58,7 +62,7 @@ int RunSingleCase(const RunRequest& request) {
   // The report is drawn first: a report that cannot be drawn refuses the
   // run before any output is made.
   if (report_file) {
-    const PdfReportRequest report{*request.report, request.digits_given};
+    const PdfReportRequest report{request.digits_given, typed};
     std::variant<std::string, PdfReportFault> drawn = DrawPdfReport(flow_case, report);
     if (const auto* fault = std::get_if<PdfReportFault>(&drawn)) {
       throw UsageError{"--report: " + fault->message};

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <functional>
 #include <list>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,9 +41,10 @@ constexpr double kFooterPoints = 8;
 constexpr double kLeastPlotShare = 0.32;
 constexpr double kMostPlotShare = 0.45;
 
-// The table's columns as shares of the text area's width.
-constexpr double kCaptionShare = 0.42;
-constexpr double kValueShare = 0.44;
+// The table's columns as shares of the text area's width: caption, value
+// and unit, and those of the window's figures beside the exact ones.
+constexpr double kRowShares[] = {0.42, 0.44, 0.14};
+constexpr double kComparedShares[] = {0.28, 0.19, 0.19, 0.20, 0.14};
 
 // The resolution QFontMetricsF(font) measures at, which an image made now
 // also has.
@@ -135,17 +138,19 @@ class Layout {
     blocks_.back().new_page = new_page;
   }
 
-  // A row of the three columns; the shading tells the rows apart across a
-  // wide page.
-  Block Row(const calc::TableRow& row, const QFont& font, bool shaded) const {
+  // A row of the columns of `shares`; the shading tells the rows apart
+  // across a wide page.
+  Block Row(const std::vector<std::string>& texts, std::span<const double> shares,
+            const QFont& font, bool shaded) const {
     const double pad = gap_ / 3;
-    const double widths[] = {width_ * kCaptionShare, width_ * kValueShare,
-                             width_ * (1 - kCaptionShare - kValueShare)};
-    const QString cells[] = {Text(row.caption), Text(row.value), Text(row.unit)};
-    int flags[3];
+    std::vector<double> widths;
+    std::vector<QString> cells;
+    std::vector<int> flags;
     double height = 0;
-    for (int i = 0; i < 3; ++i) {
-      flags[i] = WrapFlags(font, widths[i] - 2 * pad, cells[i]);
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+      widths.push_back(width_ * shares[i]);
+      cells.push_back(i < texts.size() ? Text(texts[i]) : QString());
+      flags.push_back(WrapFlags(font, widths[i] - 2 * pad, cells[i]));
       height = std::max(height, TextHeight(font, widths[i] - 2 * pad, cells[i]));
     }
     Block block;
@@ -155,7 +160,7 @@ class Layout {
       painter.setFont(font);
       painter.setPen(Qt::black);
       double left = 0;
-      for (int i = 0; i < 3; ++i) {
+      for (std::size_t i = 0; i < cells.size(); ++i) {
         painter.drawText(QRectF(left + pad, top + pad, widths[i] - 2 * pad, height),
                          Qt::AlignLeft | Qt::AlignTop | flags[i], cells[i]);
         left += widths[i];
@@ -164,20 +169,34 @@ class Layout {
     return block;
   }
 
-  void AddTable(const std::vector<calc::TableRow>& rows) {
+  void AddTable(const std::vector<std::string>& heads,
+                const std::vector<std::vector<std::string>>& rows, std::span<const double> shares) {
     if (rows.empty()) return;
     // The header lives in its own list so that rows may point at it.
-    headers_.push_back(Row({"Quantity", "Value", "Unit"}, FontOf(kBodyPoints, true), false));
+    headers_.push_back(Row(heads, shares, FontOf(kBodyPoints, true), false));
     const Block* header = &headers_.back();
     blocks_.push_back(*header);
     blocks_.back().keep_with_next = true;
     bool shaded = true;
-    for (const calc::TableRow& row : rows) {
-      blocks_.push_back(Row(row, FontOf(kBodyPoints), shaded));
+    for (const std::vector<std::string>& row : rows) {
+      blocks_.push_back(Row(row, shares, FontOf(kBodyPoints), shaded));
       blocks_.back().header = header;
       shaded = !shaded;
     }
     AddSpace(gap_);
+  }
+
+  void AddTable(const std::vector<calc::TableRow>& rows) {
+    std::vector<std::vector<std::string>> cells;
+    for (const calc::TableRow& row : rows) cells.push_back({row.caption, row.value, row.unit});
+    AddTable({"Quantity", "Value", "Unit"}, cells, kRowShares);
+  }
+
+  void AddTable(const std::vector<calc::ComparedRow>& rows) {
+    std::vector<std::vector<std::string>> cells;
+    for (const calc::ComparedRow& row : rows)
+      cells.push_back({row.caption, row.window, row.exact, row.difference, row.unit});
+    AddTable({"Quantity", "Window", "Exact", "Difference", "Unit"}, cells, kComparedShares);
   }
 
   void AddSpace(double height) {
@@ -212,6 +231,7 @@ class Layout {
     for (const std::string& line : part.intro)
       AddParagraph(Text(line), FontOf(kBodyPoints), gap_ / 2, true);
     AddTable(part.rows);
+    AddTable(part.compared);
     for (const std::string& line : part.lines)
       AddParagraph(Text(line), FontOf(kBodyPoints), gap_ / 2);
     AddSpace(gap_);

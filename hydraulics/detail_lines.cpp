@@ -33,6 +33,7 @@ const char* SlopeClassWord(SlopeClass slope_class) {
 void Fill(DetailLine& line, const Detail& detail) {
   line.number = detail.value;
   line.reason = detail.reason;
+  line.typed = detail.typed;
 }
 
 // The word lines, which have no Detail of their own.

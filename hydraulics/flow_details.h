@@ -19,6 +19,10 @@ namespace calc {
 struct Detail {
   std::optional<double> value;
   std::string reason;  // empty when there is a value
+  // The text the value was typed as, where it is an input read whole
+  // ("0.030" for an n of 0.03): what a person is shown in place of the
+  // number. Empty otherwise; scripts' outputs write the number.
+  std::string typed = {};
 
   static Detail Of(double v) { return {v, {}}; }
   static Detail Missing(std::string why) { return {std::nullopt, std::move(why)}; }
@@ -177,6 +181,7 @@ struct DetailLine {
   // every output still has the key, empty or null.
   bool applies = true;
   DetailId id = DetailId::Depth;  // which line: its row in the details' table
+  std::string typed = {};         // the text an input was typed as (Detail::typed)
 };
 // Every line, always the same keys in the same order, whatever the shape:
 // depth, area, wetted_perimeter, hydraulic_radius, top_width,

@@ -29,19 +29,22 @@ std::vector<TableRow> DetailRows(const FlowDetails& details, NumberStyle style) 
   return rows;
 }
 
-std::vector<TableRow> DetailsTable(const CalculatorSheet& sheet, const CurrentResults& results,
+std::vector<TableRow> DetailsTable(const CalculatorSheet& sheet,
+                                   const std::vector<WindowFigure>& figures,
                                    const FlowDetails& details) {
   std::vector<TableRow> rows;
-  for (FieldRef field : FieldsRead(sheet.GetSelectedShape(), sheet.GetSelectedMode())) {
-    const InputCaption caption = CaptionOf(field);
-    rows.push_back({caption.quantity, NumberText(sheet.ReadNumber(field), NumberStyle::RoundTrip),
-                    std::string(caption.unit)});
-  }
-  for (const TableRow& result : results.rows)
-    rows.push_back({result.caption + " (window)", result.value, result.unit});
-  if (!results.stop_message.empty())
-    rows.push_back({"Window's Calculate", results.stop_message, ""});
+  // The inputs as typed: their texts read back as their numbers.
+  for (TableRow& row : InputRows(CaseFromSheet(sheet), TypedInputsOf(sheet)))
+    rows.push_back(std::move(row));
   for (TableRow& row : DetailRows(details, NumberStyle::RoundTrip)) rows.push_back(std::move(row));
+  const auto number = [](const std::optional<double>& value) {
+    return value ? NumberText(*value, NumberStyle::RoundTrip) : std::string();
+  };
+  for (const WindowFigure& figure : figures) {
+    rows.push_back({figure.caption + " (window)", figure.window_text, figure.unit});
+    rows.push_back({figure.caption + " (exact)", number(figure.exact), figure.unit});
+    rows.push_back({figure.caption + " (window − exact)", number(figure.difference), figure.unit});
+  }
   for (const std::string& note : details.notes) rows.push_back({"Note", note, ""});
   for (const std::string& reading : ReadingLines(sheet))
     rows.push_back({"Input read", reading, ""});

@@ -17,18 +17,21 @@ struct TableRow {
   std::string unit;
 };
 
-struct CurrentResults;  // calc/report_content.h
+struct WindowFigure;  // report/report_content.h
 
 // Every line of the details that applies to the shape, numbers in the style
-// and the reason where there is none (then without a unit), and the
-// comparison with the window's search where there is one.
+// (an input as it was typed), words as a person reads them ("no"), the
+// reason where there is none (then without a unit), and the comparison with
+// the window's search where there is one.
 std::vector<TableRow> DetailRows(const FlowDetails& details, NumberStyle style);
 
-// The inputs as read, the window's results ("Velocity (window)") and where
-// its Calculate stopped, then the detail rows, the notes and how each input
-// was read. Numbers are written to round trip. Where there is no answer the
-// values are the reasons.
-std::vector<TableRow> DetailsTable(const CalculatorSheet& sheet, const CurrentResults& results,
+// The inputs as typed, or as read where they were no plain number, the
+// detail rows with their exact results, the window's figures beside them
+// ("Depth (window)", "Depth (exact)", "Depth (window − exact)"), the notes and
+// how each input was read. Numbers are written to round trip. Where there is
+// no answer the values are the reasons.
+std::vector<TableRow> DetailsTable(const CalculatorSheet& sheet,
+                                   const std::vector<WindowFigure>& figures,
                                    const FlowDetails& details);
 
 // One "caption<TAB>value<TAB>unit" line a row, each ending in a line feed:

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "calc/calculate.h"
 #include "calc/calculations.h"
 #include "hydraulics/detail_text.h"
+#include "hydraulics/search_comparison.h"
 #include "hydraulics/shape_catalogue.h"
 
 namespace calc {
@@ -22,6 +22,29 @@ constexpr std::string_view kCalculationNames[] = {
 static_assert(std::size(kCalculationNames) == kModeCount);
 
 constexpr std::string_view kTitle = "Uniform Flow by Manning's Equation";
+constexpr std::string_view kComparisonHeading = "Search against the exact depth";
+
+// A name as a file name's part: lower-case words joined by "-", without
+// "the" and without the apostrophe of "Manning's".
+std::string FileNamePart(std::string_view name) {
+  std::string part;
+  std::string word;
+  const auto end_word = [&] {
+    if (!word.empty() && word != "the") part += (part.empty() ? "" : "-") + word;
+    word.clear();
+  };
+  for (char c : name) {
+    if (c >= 'A' && c <= 'Z') {
+      word += static_cast<char>(c - 'A' + 'a');
+    } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+      word += c;
+    } else if (c != '\'') {
+      end_word();
+    }
+  }
+  end_word();
+  return part;
+}
 
 std::string WithoutSurroundingBlanks(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -47,22 +70,6 @@ std::vector<FieldRef> ResultFields(ChannelShape shape, CalculationMode mode) {
   return fields;
 }
 
-CurrentResults ResultsOfSheet(const CalculatorSheet& sheet, bool ok, std::string stop_message) {
-  CurrentResults results;
-  results.stop_message = std::move(stop_message);
-  if (!ok) return results;
-  for (FieldRef field : ResultFields(sheet.GetSelectedShape(), sheet.GetSelectedMode())) {
-    const InputCaption caption = CaptionOf(field);
-    results.rows.push_back(
-        {caption.quantity, WithoutSurroundingBlanks(sheet.Text(field)), std::string(caption.unit)});
-  }
-  return results;
-}
-
-std::string DetailValue(const Detail& detail) {
-  return detail.value ? NumberText(*detail.value, NumberStyle::Shown) : detail.reason;
-}
-
 // The detail that answers for a result field of the case's calculation.
 const Detail* DetailOfField(const FlowDetails& details, ChannelShape shape, FieldRef field) {
   if (field == txtDepth(shape)) return &details.depth;
@@ -77,7 +84,8 @@ const Detail* DetailOfField(const FlowDetails& details, ChannelShape shape, Fiel
   return nullptr;
 }
 
-// The number of the case a field of the window gives.
+// The number of the case a field of the window gives, and the text it was
+// typed as.
 double CaseValue(const FlowCase& c, FieldRef field) {
   if (field.array == FieldArray::txtDepth)
     return CalculationOf(c.mode).depth_given ? c.depth : c.parabola_depth;
@@ -93,10 +101,35 @@ double CaseValue(const FlowCase& c, FieldRef field) {
   return 0;
 }
 
+const std::string& CaseText(const FlowCase& c, const TypedInputs& t, FieldRef field) {
+  static const std::string kNone;
+  if (field.array == FieldArray::txtDepth)
+    return CalculationOf(c.mode).depth_given ? t.depth : t.parabola_depth;
+  if (field == kSlope) return t.slope_percent;
+  if (field == kManningN) return t.manning_n;
+  if (field == kVelocity) return t.velocity;
+  if (field == kDischarge) return t.discharge;
+  if (field.array == FieldArray::txtWidth) return t.width;
+  if (field.array == FieldArray::Text2) return t.side_slope;
+  constexpr int kFirstPoint = IndexRangeOf(FieldArray::txtX).first;
+  if (field.array == FieldArray::txtX) return t.point_x[field.index - kFirstPoint];
+  if (field.array == FieldArray::txtY) return t.point_y[field.index - kFirstPoint];
+  return kNone;
+}
+
 std::string RoundTrip(double value) { return NumberText(value, NumberStyle::RoundTrip); }
 
-ReportPart InputsOfCase(const FlowCase& c) {
-  ReportPart part{"Section and inputs", {}, {}};
+// An input as typed where it was typed whole; its number otherwise, in full,
+// since an input is no result to round.
+std::string InputText(const FlowCase& c, const TypedInputs& typed, FieldRef field) {
+  const std::string& text = CaseText(c, typed, field);
+  return text.empty() ? RoundTrip(CaseValue(c, field)) : text;
+}
+
+}  // namespace
+
+std::vector<TableRow> InputRows(const FlowCase& c, const TypedInputs& typed) {
+  std::vector<TableRow> rows;
   const bool finds_depth = CalculationOf(c.mode).FindsDepth();
   for (FieldRef field : FieldsRead(c.shape, c.mode)) {
     const InputCaption caption = CaptionOf(field);
@@ -104,22 +137,70 @@ ReportPart InputsOfCase(const FlowCase& c) {
     const std::string quantity = field.array == FieldArray::txtDepth && finds_depth
                                      ? std::string("Depth at the top width")
                                      : caption.quantity;
-    part.rows.push_back({quantity, RoundTrip(CaseValue(c, field)), std::string(caption.unit)});
+    rows.push_back({quantity, InputText(c, typed, field), std::string(caption.unit)});
   }
   if (c.shape == ChannelShape::Circular && finds_depth &&
-      c.pipe_sizing == PipeSizing::DiameterGiven)
-    part.rows.push_back({"Diameter", RoundTrip(c.width), "ft"});
+      c.pipe_sizing == PipeSizing::DiameterGiven) {
+    rows.push_back({"Diameter", typed.width.empty() ? RoundTrip(c.width) : typed.width, "ft"});
+  }
+  return rows;
+}
+
+namespace {
+
+ReportPart InputsPart(const FlowCase& c, const TypedInputs& typed) {
+  return {"Section and inputs", InputRows(c, typed), {}};
+}
+
+std::string DetailValue(const Detail& detail, int digits) {
+  if (!detail.value) return detail.reason;
+  return detail.typed.empty() ? SignificantText(*detail.value, digits) : detail.typed;
+}
+
+// The unknown and the section as the exact details solve them.
+ReportPart ResultsPart(const FlowCase& c, const FlowDetails& details, int digits) {
+  ReportPart results;
+  results.heading = "Calculation and results";
+  results.intro.emplace_back(CalculationName(c.mode));
+  const bool sized_pipe = c.pipe_sizing == PipeSizing::DepthOfGreatestDischarge;
+  for (FieldRef field : ResultFields(c.shape, c.mode)) {
+    if (field == txtWidth(c.shape) && !sized_pipe) continue;
+    const Detail* detail = DetailOfField(details, c.shape, field);
+    if (detail == nullptr) continue;
+    const InputCaption caption = CaptionOf(field);
+    results.rows.push_back({caption.quantity, DetailValue(*detail, digits),
+                            detail->value ? std::string(caption.unit) : std::string()});
+  }
+  return results;
+}
+
+// The comparison's words, then the window's figures beside the exact ones,
+// both written with the window's own seven digits, since a difference of a
+// thousandth of a foot would not show in fewer; the difference itself to the
+// report's digits.
+ReportPart ComparisonPart(const SearchComparison& comparison,
+                          const std::vector<WindowFigure>& figures, int digits) {
+  ReportPart part;
+  part.heading = kComparisonHeading;
+  part.intro.push_back(comparison.words);
+  for (const WindowFigure& figure : figures) {
+    part.compared.push_back(
+        {figure.caption, figure.window_text,
+         figure.exact ? DetailNumber(*figure.exact) : std::string("none"),
+         figure.difference ? SignificantText(*figure.difference, digits) : std::string(),
+         figure.unit});
+  }
   return part;
 }
 
-ReportPart DetailsPart(const FlowDetails& details) {
-  ReportPart part{"Flow details", DetailRows(details, NumberStyle::Shown), {}};
-  part.lines = details.notes;
+ReportPart DetailsPart(const FlowDetails& details, int digits) {
+  ReportPart part{"Flow details", {}, details.notes};
+  for (const DetailLine& line : DetailLines(details)) {
+    if (!line.applies) continue;
+    part.rows.push_back({std::string(line.caption), ValueText(line, digits),
+                         HasValue(line) ? std::string(line.unit) : std::string()});
+  }
   return part;
-}
-
-ReportPart FormulasPart(ChannelShape shape, CalculationMode mode) {
-  return {"Formulas", {}, FormulaLines(shape, mode)};
 }
 
 ReportContent Heading(ChannelShape shape, CalculationMode mode, std::string date) {
@@ -137,71 +218,64 @@ std::string_view CalculationName(CalculationMode mode) {
   return kCalculationNames[static_cast<int>(mode)];
 }
 
-CurrentResults CurrentResultsOf(const CalculatorSheet& sheet, const DetailsTracker& tracker) {
-  if (tracker.Current(sheet)) {
-    const std::optional<WindowSearch> last = tracker.SearchFor(CaseFromSheet(sheet));
-    CurrentResults results =
-        last ? ResultsOfSheet(sheet, last->ok, last->ok ? std::string() : last->stop_message)
-             : ResultsOfSheet(sheet, true, {});
-    results.from_window = true;
-    return results;
+std::string ReportFileName(ChannelShape shape, CalculationMode mode) {
+  return FileNamePart(FactsOf(shape).name) + "-" + FileNamePart(CalculationName(mode)) + ".pdf";
+}
+
+std::vector<WindowFigure> WindowFigures(const CalculatorSheet& sheet, const DetailsTracker& tracker,
+                                        const FlowDetails& details) {
+  const FlowCase flow_case = CaseFromSheet(sheet);
+  const std::optional<WindowSearch> search = tracker.SearchFor(flow_case);
+  if (!search || !search->ok || !CalculationOf(flow_case.mode).FindsDepth()) return {};
+  const std::optional<SearchComparison>& comparison = details.comparison;
+  std::vector<WindowFigure> figures;
+  for (FieldRef field : ResultFields(flow_case.shape, flow_case.mode)) {
+    const Detail* detail = DetailOfField(details, flow_case.shape, field);
+    if (detail == nullptr) continue;
+    const InputCaption caption = CaptionOf(field);
+    WindowFigure figure{caption.quantity, std::string(caption.unit),
+                        WithoutSurroundingBlanks(sheet.Text(field)), detail->value, std::nullopt};
+    if (comparison && field == txtDepth(flow_case.shape)) {
+      figure.exact = comparison->exact_depth;
+      figure.difference = comparison->difference;
+    } else if (comparison && field == txtWidth(flow_case.shape)) {
+      figure.exact = comparison->exact_diameter;
+      if (comparison->window_diameter && comparison->exact_diameter)
+        figure.difference = *comparison->window_diameter - *comparison->exact_diameter;
+    } else if (figure.exact) {
+      figure.difference = sheet.ReadNumber(field) - *figure.exact;
+    }
+    figures.push_back(std::move(figure));
   }
-  // The copy's observers would reach the window's widgets.
-  CalculatorSheet copy = sheet;
-  copy.SetFieldObserver(nullptr);
-  copy.SetChoiceObserver(nullptr);
-  const CalculationOutcome outcome = Calculate(copy);
-  return ResultsOfSheet(copy, outcome.ok, outcome.message);
+  return figures;
 }
 
 ReportContent ReportFromSheet(const CalculatorSheet& sheet, const DetailsTracker& tracker,
-                              std::string date) {
-  const ChannelShape shape = sheet.GetSelectedShape();
-  const CalculationMode mode = sheet.GetSelectedMode();
-  ReportContent content = Heading(shape, mode, std::move(date));
-
-  ReportPart inputs{"Section and inputs", {}, ReadingLines(sheet)};
-  for (FieldRef field : FieldsRead(shape, mode)) {
-    const InputCaption caption = CaptionOf(field);
-    inputs.rows.push_back(
-        {caption.quantity, RoundTrip(sheet.ReadNumber(field)), std::string(caption.unit)});
-  }
+                              std::string date, int digits) {
+  const FlowCase flow_case = CaseFromSheet(sheet);
+  const FlowDetails details = tracker.Details(sheet);
+  ReportContent content = Heading(flow_case.shape, flow_case.mode, std::move(date));
+  ReportPart inputs = InputsPart(flow_case, TypedInputsOf(sheet));
+  inputs.lines = ReadingLines(sheet);
   content.parts.push_back(std::move(inputs));
-
-  CurrentResults current = CurrentResultsOf(sheet, tracker);
-  ReportPart results;
-  results.heading = "Calculation and results";
-  results.rows = std::move(current.rows);
-  results.intro.emplace_back(CalculationName(mode));
-  if (!current.stop_message.empty()) results.lines.push_back(current.stop_message);
-  content.parts.push_back(std::move(results));
-
-  content.parts.push_back(DetailsPart(tracker.Details(sheet)));
-  content.parts.push_back(FormulasPart(shape, mode));
+  content.parts.push_back(ResultsPart(flow_case, details, digits));
+  if (details.comparison) {
+    content.parts.push_back(
+        ComparisonPart(*details.comparison, WindowFigures(sheet, tracker, details), digits));
+  }
+  content.parts.push_back(DetailsPart(details, digits));
+  content.parts.push_back({"Formulas", {}, FormulaLines(flow_case.shape, flow_case.mode)});
   return content;
 }
 
 ReportContent ReportFromCase(const FlowCase& flow_case, const FlowDetails& details,
-                             std::string date) {
+                             std::string date, int digits, const TypedInputs& typed) {
   ReportContent content = Heading(flow_case.shape, flow_case.mode, std::move(date));
-  content.parts.push_back(InputsOfCase(flow_case));
-
-  ReportPart results;
-  results.heading = "Calculation and results";
-  results.intro.emplace_back(CalculationName(flow_case.mode));
-  const bool sized_pipe = flow_case.pipe_sizing == PipeSizing::DepthOfGreatestDischarge;
-  for (FieldRef field : ResultFields(flow_case.shape, flow_case.mode)) {
-    if (field == txtWidth(flow_case.shape) && !sized_pipe) continue;
-    const Detail* detail = DetailOfField(details, flow_case.shape, field);
-    if (detail == nullptr) continue;
-    const InputCaption caption = CaptionOf(field);
-    results.rows.push_back({caption.quantity, DetailValue(*detail),
-                            detail->value ? std::string(caption.unit) : std::string()});
-  }
-  content.parts.push_back(std::move(results));
-
-  content.parts.push_back(DetailsPart(details));
-  content.parts.push_back(FormulasPart(flow_case.shape, flow_case.mode));
+  content.parts.push_back(InputsPart(flow_case, typed));
+  content.parts.push_back(ResultsPart(flow_case, details, digits));
+  if (details.comparison) content.parts.push_back(ComparisonPart(*details.comparison, {}, digits));
+  content.parts.push_back(DetailsPart(details, digits));
+  content.parts.push_back({"Formulas", {}, FormulaLines(flow_case.shape, flow_case.mode)});
   return content;
 }
 

@@ -8,16 +8,36 @@
 #include "calc/calculator_sheet.h"
 #include "calc/sheet_details.h"
 #include "hydraulics/flow_details.h"
+#include "hydraulics/typed_inputs.h"
 #include "report/details_table.h"
 
 // What a report of one case says, as text: the section and its inputs, the
-// calculation and its results, the flow details and the formulas. The window
-// and manning-flow build it; the drawing library lays it out on pages.
+// calculation and its results, the window's search beside the exact depth,
+// the flow details and the formulas. The window and manning-flow build it;
+// the drawing library lays it out on pages.
 namespace calc {
+
+// The significant digits of a report's numbers, unless manning-flow's
+// --digits asks for others.
+inline constexpr int kReportDigits = 4;
 
 // The names of the calculations as reports and manning-flow write them:
 // "Depth, given the discharge". A shape's is FactsOf(shape).title.
 std::string_view CalculationName(CalculationMode mode);
+
+// The name a saved report is offered under: the shape's and the
+// calculation's, "trapezoidal-depth-given-discharge.pdf".
+std::string ReportFileName(ChannelShape shape, CalculationMode mode);
+
+// A figure of the window's search beside the exact one, as a report's table
+// row: "Depth", "1.369531", "1.36871", "0.0008214", "ft".
+struct ComparedRow {
+  std::string caption;
+  std::string window;
+  std::string exact;
+  std::string difference;  // window - exact; empty where either is missing
+  std::string unit;
+};
 
 struct ReportPart {
   std::string heading;             // "Section and inputs"
@@ -25,6 +45,8 @@ struct ReportPart {
   std::vector<std::string> lines;  // notes, readings, formulas: a paragraph a line
   // Lines that come before the rows: the calculation's name.
   std::vector<std::string> intro = {};
+  // The window's figures beside the exact ones, after the rows.
+  std::vector<ComparedRow> compared = {};
 };
 
 struct ReportContent {
@@ -33,21 +55,32 @@ struct ReportContent {
   std::string shape;        // "Trapezoidal channel"
   std::string calculation;  // "Depth, given the discharge"
   // In order: the section and its inputs, the calculation and its results,
-  // the flow details, the formulas.
+  // the search against the exact depth where there is one, the flow
+  // details, the formulas.
   std::vector<ReportPart> parts;
 };
 
-// The window's results as they stand for what it holds now: its own result
-// fields while the Given fields are unchanged since the last Calculate,
-// otherwise those of the sheet's Calculate run on a copy of the sheet, which
-// gives the same digits. Where that Calculate stopped there are no rows, since
-// the fields may still hold an earlier calculation's results, only its message.
-struct CurrentResults {
-  std::vector<TableRow> rows;  // each result field: caption, text, unit
-  std::string stop_message;    // where that Calculate stopped; empty otherwise
-  bool from_window = false;    // the window's own fields, not a copy's
+// A figure the window's depth search shows, beside the exact value of the
+// details: the depth it found (and the pipe it sized), its flow, area,
+// wetted perimeter and hydraulic radius. `window_text` is the field's text.
+struct WindowFigure {
+  std::string caption;  // "Depth"
+  std::string unit;     // "ft"
+  std::string window_text;
+  std::optional<double> exact;
+  std::optional<double> difference;  // window - exact
 };
-CurrentResults CurrentResultsOf(const CalculatorSheet& sheet, const DetailsTracker& tracker);
+// The figures of the window's last depth search while the window holds the
+// case it ran on and it found a depth; none otherwise, since its result
+// fields then hold an earlier calculation's. The depth's and the diameter's
+// difference is the comparison's, from the numbers the search kept.
+std::vector<WindowFigure> WindowFigures(const CalculatorSheet& sheet, const DetailsTracker& tracker,
+                                        const FlowDetails& details);
+
+// The inputs of a case under the window's captions, in the order they are
+// read: each as it was typed where it was typed whole, its number to round
+// trip otherwise, since an input is no result to round.
+std::vector<TableRow> InputRows(const FlowCase& flow_case, const TypedInputs& typed);
 
 // The formulas the calculation uses on the shape, one a line in plain text:
 // Manning's equation, the section's area, wetted perimeter and top width
@@ -55,12 +88,15 @@ CurrentResults CurrentResultsOf(const CalculatorSheet& sheet, const DetailsTrack
 // the unknown is found.
 std::vector<std::string> FormulaLines(ChannelShape shape, CalculationMode mode);
 
-// The report of what the window holds.
+// The report of what the window holds: its results are the exact ones of the
+// details, the window's own figures only beside them under "Search against
+// the exact depth". Inputs read as typed are written as typed.
 ReportContent ReportFromSheet(const CalculatorSheet& sheet, const DetailsTracker& tracker,
-                              std::string date);
+                              std::string date, int digits = kReportDigits);
 // The report of a case given on manning-flow's command line: its results are
-// the unknown as the details solve it.
+// the unknown as the details solve it; `typed` are the options' texts.
 ReportContent ReportFromCase(const FlowCase& flow_case, const FlowDetails& details,
-                             std::string date);
+                             std::string date, int digits = kReportDigits,
+                             const TypedInputs& typed = {});
 
 }  // namespace calc

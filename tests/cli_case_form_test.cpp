@@ -73,4 +73,35 @@ TEST(CaseForm, RefusesAnyOtherText) {
   }
 }
 
+TEST(ReportArguments, CarryTheDigitsAndTheTypedTextsToTheReportProgram) {
+  calc::TypedInputs typed;
+  typed.manning_n = "0.030";
+  typed.depth = "1.50";
+  typed.discharge = "a=b";  // only the first "=" parts name and text
+  const std::vector<std::string> written = manning_flow::ReportArguments(6, typed);
+  EXPECT_EQ(written, (std::vector<std::string>{"--digits", "6", "--typed", "depth=1.50", "--typed",
+                                               "manning_n=0.030", "--typed", "discharge=a=b"}));
+  const std::vector<std::string_view> arguments(written.begin(), written.end());
+  const std::optional<manning_flow::ReportOptions> read =
+      manning_flow::ReadReportArguments(arguments);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->digits, 6);
+  EXPECT_EQ(read->typed.manning_n, "0.030");
+  EXPECT_EQ(read->typed.depth, "1.50");
+  EXPECT_EQ(read->typed.discharge, "a=b");
+  EXPECT_EQ(read->typed.slope_percent, "");
+  EXPECT_TRUE(manning_flow::ReportArguments(std::nullopt, {}).empty());
+
+  for (const std::vector<std::string_view>& refused :
+       std::vector<std::vector<std::string_view>>{{"--digits"},
+                                                  {"--digits", "0"},
+                                                  {"--digits", "18"},
+                                                  {"--digits", "-4"},
+                                                  {"--typed", "n=0.03"},
+                                                  {"--typed", "manning_n"},
+                                                  {"--colour", "red"}}) {
+    EXPECT_FALSE(manning_flow::ReadReportArguments(refused).has_value()) << refused.front();
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "cli/case_options.h"
+#include "cli/typed_options.h"
 
 namespace {
 
@@ -241,6 +242,48 @@ TEST(CaseOptions, ARatingNeedsNoDepthNorFlow) {
   ASSERT_TRUE(std::holds_alternative<CaseError>(refused));
   EXPECT_EQ(std::get<CaseError>(refused).message,
             "n is missing: a rating without depth and a flow needs slope and n");
+}
+
+TEST(TypedOptions, AreTheTextsOfTheNumbersTheCaseWasGiven) {
+  // The parabola's width from --top-width, its depth from --depth.
+  const CaseTexts parabola = Texts({{"shape", "parabolic"},
+                                    {"top-width", "6.00"},
+                                    {"depth", "1.50"},
+                                    {"slope", "0.50"},
+                                    {"n", "0.030"}});
+  const FlowCase c = Read(parabola);
+  const calc::TypedInputs typed = manning_flow::TypedInputsOf(parabola, c);
+  EXPECT_EQ(typed.width, "6.00");
+  EXPECT_EQ(typed.depth, "1.50");
+  EXPECT_EQ(typed.parabola_depth, "1.50");
+  EXPECT_EQ(typed.slope_percent, "0.50");
+  EXPECT_EQ(typed.manning_n, "0.030");
+  EXPECT_EQ(typed.velocity, "");
+  EXPECT_EQ(typed.discharge, "");
+
+  // A pipe's diameter from --diameter; --top-width-depth over --depth.
+  const CaseTexts pipe = Texts({{"shape", "circular"},
+                                {"diameter", "3.0"},
+                                {"slope", "1e-1"},
+                                {"n", "0.013"},
+                                {"discharge", "10.0"}});
+  const calc::TypedInputs pipe_typed = manning_flow::TypedInputsOf(pipe, Read(pipe));
+  EXPECT_EQ(pipe_typed.width, "3.0");
+  EXPECT_EQ(pipe_typed.slope_percent, "1e-1");
+  EXPECT_EQ(pipe_typed.discharge, "10.0");
+  EXPECT_EQ(pipe_typed.depth, "");
+  const CaseTexts apart = Texts({{"shape", "parabolic"},
+                                 {"top-width", "6"},
+                                 {"top-width-depth", "2.0"},
+                                 {"depth", "1.5"},
+                                 {"slope", "0.5"},
+                                 {"n", "0.03"}});
+  EXPECT_EQ(manning_flow::TypedInputsOf(apart, Read(apart)).parabola_depth, "2.0");
+
+  // A text is only that of the number it reads as.
+  FlowCase other = c;
+  other.manning_n = 0.031;
+  EXPECT_EQ(manning_flow::TypedInputsOf(parabola, other).manning_n, "");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(ReportFormats, TextAlignsValuesAndPointsToReasons) {
   EXPECT_EQ(manning_flow::TextReport(FourLines()),
             "Depth           1.5 ft\n"
             "Regime          subcritical\n"
-            "Near critical   false\n"
+            "Near critical   no\n"
             "Critical depth  none [2]\n"
             "Notes\n"
             "  [1] A remark.\n"

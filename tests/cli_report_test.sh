@@ -21,7 +21,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-trapezoid=(--shape trapezoidal --width 10 --side-slope 2 --slope 0.1 --n 0.013 --discharge 200)
+trapezoid=(--shape trapezoidal --width 10 --side-slope 2 --slope 0.1 --n 0.0130 --discharge 200)
 
 # The report, and the normal output beside it on standard output.
 "$program" "${trapezoid[@]}" --json --report report.pdf >details.json 2>errors.txt
@@ -32,16 +32,43 @@ grep -q '"depth": ' details.json || fail "--report leaves out the normal output"
 [ "$(head -c 5 report.pdf 2>/dev/null)" = "%PDF-" ] || fail "report.pdf is no PDF"
 pdfinfo report.pdf >/dev/null 2>&1 || fail "pdfinfo cannot read report.pdf"
 
-# The inputs and the results, as the details window shows them: the depth the
-# tool solved, to 10 significant digits.
+# The inputs as typed and the results the tool solved, to 4 significant
+# digits.
 pdftotext -layout report.pdf report.txt || fail "pdftotext cannot read report.pdf"
-depth=$(sed -n 's/^  "depth": \(.*\),$/\1/p' details.json)
-shown_depth=$(printf '%.10g' "$depth")
+json_value() { sed -n 's/^  "'"$1"'": \(.*\),$/\1/p' details.json; }
+shown_depth=$(printf '%.4g' "$(json_value depth)")
 for text in "Trapezoidal channel" "Depth, given the discharge" "Width" "Side slope" \
-  "Channel slope" "Manning's n" "0.013" "200" "$shown_depth" "Froude number" \
+  "Channel slope" "Manning's n" "200" "$shown_depth" "Froude number" \
   "Critical depth" "Discharge (cu ft/s)" "Depth (ft)"; do
   grep -qF -- "$text" report.txt || fail "the report does not show \"$text\""
 done
+# A line of the report's table: caption, value and unit, apart by blanks.
+row() {
+  local unit=""
+  [ $# -gt 2 ] && unit="  +$3"
+  grep -E "^$1  +$2$unit *\$" report.txt >/dev/null
+}
+row "Manning's n" "0\.0130" || fail "n is not written as typed: $(grep "Manning's n" report.txt)"
+row "Side slope" "2" "H:V" || fail "the side slope has no H:V: $(grep "Side slope" report.txt)"
+row "Near critical \(Froude number 0\.86 to 1\.13\)" "no" ||
+  fail "near critical is not in words: $(grep "Near critical" report.txt)"
+grep -qE ' (true|false)( |$)' report.txt && fail "the report writes true or false"
+# One area for one depth: the results' and the details' are one value.
+area=$(sed -n 's/^Area  *\([0-9.]*\)  *ft².*/\1/p' report.txt)
+flow_area=$(sed -n 's/^Flow area  *\([0-9.]*\)  *ft².*/\1/p' report.txt)
+[ -n "$area" ] && [ "$area" = "$flow_area" ] && [ "$area" = "$(printf '%.4g' "$(json_value area)")" ] ||
+  fail "the results' area \"$area\" and the details' \"$flow_area\" differ"
+[ "$(grep -cE '^Depth  +'"$shown_depth"'  +ft' report.txt)" -eq 2 ] ||
+  fail "the depth is not the same 4 digits in the results and the details"
+grep -q "Search against the exact depth" report.txt && fail "the tool's report compares a window"
+
+# --digits N sets the report's digits too.
+"$program" "${trapezoid[@]}" --digits 7 --report digits.pdf >/dev/null 2>errors.txt ||
+  fail "--digits 7 --report: $(cat errors.txt)"
+pdftotext -layout digits.pdf digits.txt
+grep -qE "^Depth  +$(printf '%.7g' "$(json_value depth)")  +ft" digits.txt ||
+  fail "--digits 7 does not give the report 7 digits: $(grep '^Depth' digits.txt)"
+grep -qE "^Manning's n  +0\.0130 *\$" digits.txt || fail "--digits rounds a typed input"
 
 # A pipe's rating on its own, with a report of the same case.
 "$program" --shape circular --diameter 3 --slope 0.2 --n 0.013 --rating 0:3:1 \

@@ -37,6 +37,25 @@ TEST(DetailNumberText, WritesTenDigitsForTheWindowAndRoundTripsForTheClipboard) 
   }
 }
 
+TEST(ValueText, GivesAReaderWordsAndTheInputsAsTyped) {
+  DetailLine truth;
+  truth.text = "false";
+  EXPECT_EQ(ValueText(truth, NumberStyle::Shown), "no");
+  truth.text = "true";
+  EXPECT_EQ(ValueText(truth, 4), "yes");
+  truth.text = "subcritical";
+  EXPECT_EQ(ValueText(truth, NumberStyle::RoundTrip), "subcritical");
+  DetailLine n;
+  n.number = 0.03;
+  n.typed = "0.030";
+  EXPECT_EQ(ValueText(n, NumberStyle::Shown), "0.030");
+  EXPECT_EQ(ValueText(n, 1), "0.030");
+  n.typed.clear();
+  EXPECT_EQ(ValueText(n, NumberStyle::Shown), "0.03");
+  n.number = 0.0312345;
+  EXPECT_EQ(ValueText(n, 2), "0.031");
+}
+
 TEST(SpokenLine, IsCaptionValueAndUnit) {
   EXPECT_EQ(SpokenLine("Depth", "1.5", "ft"), "Depth: 1.5 ft");
   EXPECT_EQ(SpokenLine("Froude number", "0.52", ""), "Froude number: 0.52");
@@ -82,20 +101,22 @@ const TableRow* RowOf(const std::vector<TableRow>& rows, std::size_t from,
 TEST(DetailsTable, HoldsTheInputsTheDetailsAndHowTheInputsWereRead) {
   const CalculatorSheet sheet =
       TypedSheet(ChannelShape::Rectangular, CalculationMode::VelocityAndDischarge,
-                 {{txtDepth(0), "1.25"}, {kManningN, "0.035 n"}});
+                 {{txtDepth(0), " 1.250"}, {kManningN, "0.035 n"}});
   FlowDetails details;
   details.depth = Detail::Of(1.25);
   details.area = Detail::Of(0.1 + 0.2);
   details.hydraulic_depth = Detail::Missing("no top width");
   details.regime = Regime::Subcritical;
+  details.near_critical = false;
   details.comparison.emplace().words = kCalculateToCompare;
   details.notes = {"a note"};
 
-  const std::vector<TableRow> rows = DetailsTable(sheet, CurrentResults{}, details);
-  // The inputs first, as read, in the order they are read.
+  const std::vector<TableRow> rows = DetailsTable(sheet, {}, details);
+  // The inputs first, as typed where they read whole, in the order they are
+  // read.
   ASSERT_GE(rows.size(), 5u);
   EXPECT_EQ(rows[0].caption, "Depth");
-  EXPECT_EQ(rows[0].value, "1.25");
+  EXPECT_EQ(rows[0].value, "1.250");
   EXPECT_EQ(rows[0].unit, "ft");
   EXPECT_EQ(rows[1].caption, "Width");
   EXPECT_EQ(rows[1].value, "4");
@@ -121,6 +142,9 @@ TEST(DetailsTable, HoldsTheInputsTheDetailsAndHowTheInputsWereRead) {
     if (line.key == "hydraulic_depth") {
       EXPECT_EQ(row->value, "no top width");
     }
+    if (line.key == "near_critical") {
+      EXPECT_EQ(row->value, "no");
+    }
   }
   EXPECT_EQ(rows.size(), kInputs + applying + 3);
   EXPECT_EQ(rows[rows.size() - 3].value, kCalculateToCompare);
@@ -128,24 +152,31 @@ TEST(DetailsTable, HoldsTheInputsTheDetailsAndHowTheInputsWereRead) {
   EXPECT_EQ(rows.back().value, "Manning's n: \"0.035 n\" read as 0.035");
 }
 
-TEST(DetailsTable, HoldsTheWindowsResultsAfterTheInputsAndWhereItsCalculateStopped) {
+TEST(DetailsTable, HoldsTheWindowsFiguresOnceBesideTheExactOnes) {
   const CalculatorSheet sheet =
-      TypedSheet(ChannelShape::Rectangular, CalculationMode::VelocityAndDischarge, {});
-  CurrentResults results;
-  results.rows = {{"Velocity", "3.5", "ft/s"}, {"Area", "4", "ft²"}};
-  results.stop_message = "It stopped.";
-  const std::vector<TableRow> rows = DetailsTable(sheet, results, FlowDetails{});
+      TypedSheet(ChannelShape::Rectangular, CalculationMode::DepthGivenDischarge, {});
+  FlowDetails details;
+  details.depth = Detail::Of(1.25);
+  const std::vector<WindowFigure> figures = {{"Depth", "ft", "1.251", 1.25, 0.001},
+                                             {"Area", "ft²", "5.004", 5.0, 0.004}};
+  const std::vector<TableRow> rows = DetailsTable(sheet, figures, details);
 
-  constexpr std::size_t kInputs = 4;  // depth, width, slope, n
-  ASSERT_GT(rows.size(), kInputs + 3);
-  EXPECT_EQ(rows[kInputs - 1].caption, "Manning's n");
-  EXPECT_EQ(rows[kInputs].caption, "Velocity (window)");
-  EXPECT_EQ(rows[kInputs].value, "3.5");
-  EXPECT_EQ(rows[kInputs].unit, "ft/s");
-  EXPECT_EQ(rows[kInputs + 1].caption, "Area (window)");
-  EXPECT_EQ(rows[kInputs + 2].caption, "Window's Calculate");
-  EXPECT_EQ(rows[kInputs + 2].value, "It stopped.");
-  EXPECT_EQ(rows[kInputs + 3].caption, "Depth");
+  std::size_t window_rows = 0;
+  for (const TableRow& row : rows) {
+    if (row.caption.find("(window") != std::string::npos) ++window_rows;
+  }
+  EXPECT_EQ(window_rows, 4u);
+  const TableRow* depth = RowOf(rows, 0, "Depth (window)");
+  ASSERT_NE(depth, nullptr);
+  EXPECT_EQ(depth->value, "1.251");
+  EXPECT_EQ(depth->unit, "ft");
+  EXPECT_EQ((depth + 1)->caption, "Depth (exact)");
+  EXPECT_EQ((depth + 1)->value, "1.25");
+  EXPECT_EQ((depth + 2)->caption, "Depth (window − exact)");
+  EXPECT_EQ((depth + 2)->value, "0.001");
+  EXPECT_EQ((depth + 3)->caption, "Area (window)");
+  // After the exact details, which come first.
+  EXPECT_LT(RowOf(rows, 0, "Depth"), depth);
 }
 
 }  // namespace

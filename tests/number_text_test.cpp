@@ -1,4 +1,5 @@
 #include "text/number_text.h"
+#include "text/number_style.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,35 @@ TEST(NumberTextLocale, IgnoresACommaLocale) {
   EXPECT_EQ(ParseNumber("1.5E+20"), 1.5e20);
 
   std::setlocale(LC_ALL, previous.c_str());
+}
+
+TEST(SignificantText, RoundsToTheDigitsAndWritesPlainDecimalsOnPaper) {
+  const struct {
+    double value;
+    int digits;
+    const char* text;
+  } cases[] = {
+      {1.099189394, 4, "1.099"},
+      {0.5742908594, 4, "0.5743"},
+      {0.19100004, 4, "0.191"},  // no trailing zeros
+      {282.8427125, 4, "282.8"},
+      {20, 4, "20"},
+      {12345.6, 4, "12350"},  // not 1.235e+04
+      {-12345.6, 2, "-12000"},
+      {9999.6, 4, "10000"},
+      {9.87654321e9, 3, "9880000000"},
+      {1.5e10, 4, "1.5e+10"},
+      {0.00012345, 3, "0.000123"},
+      {0.000012345, 3, "1.23e-05"},
+      {1.099189394, 7, "1.099189"},
+      {1.099189394, 1, "1"},
+      {-0.0, 4, "0"},
+      {kInf, 4, "inf"},
+      {std::nan(""), 4, "nan"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SignificantText(c.value, c.digits), c.text) << c.value << " to " << c.digits;
+  }
 }
 
 }  // namespace

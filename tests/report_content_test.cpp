@@ -8,6 +8,7 @@
 
 #include "calc/calculate.h"
 #include "hydraulics/detail_text.h"
+#include "hydraulics/search_comparison.h"
 #include "hydraulics/shape_catalogue.h"
 #include "typed_sheet.h"
 
@@ -71,17 +72,13 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-TEST(CurrentResultsOf, AreTheWindowsFieldsRightAfterCalculate) {
+TEST(WindowFigures, AreTheSearchsFieldsBesideTheExactDetailsWhileTheCaseIsUnchanged) {
   const struct {
     S shape;
     M mode;
     std::vector<FieldRef> fields;
     std::vector<std::string> captions;
   } cases[] = {
-      {S::Rectangular,
-       M::VelocityAndDischarge,
-       {kVelocity, kDischarge, kAreaField, kWettedPerimeterField, kHydraulicRadiusField},
-       {"Velocity", "Discharge", "Area", "Wetted perimeter", "Hydraulic radius"}},
       {S::Trapezoidal,
        M::DepthGivenDischarge,
        {txtDepth(2), kVelocity, kAreaField, kWettedPerimeterField, kHydraulicRadiusField},
@@ -92,10 +89,6 @@ TEST(CurrentResultsOf, AreTheWindowsFieldsRightAfterCalculate) {
        {txtDepth(3), txtWidth(3), kDischarge, kAreaField, kWettedPerimeterField,
         kHydraulicRadiusField},
        {"Depth", "Diameter", "Discharge", "Area", "Wetted perimeter", "Hydraulic radius"}},
-      {S::Irregular,
-       M::ManningNGivenVelocity,
-       {kManningN, kDischarge, kAreaField, kWettedPerimeterField, kHydraulicRadiusField},
-       {"Manning's n", "Discharge", "Area", "Wetted perimeter", "Hydraulic radius"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(FactsOf(c.shape).title);
@@ -104,86 +97,42 @@ TEST(CurrentResultsOf, AreTheWindowsFieldsRightAfterCalculate) {
     const CalculationOutcome outcome = Calculate(sheet);
     ASSERT_TRUE(outcome.ok) << outcome.message;
     tracker.Calculated(sheet, outcome);
-    EXPECT_TRUE(tracker.Current(sheet));
-    // The window's own texts, even where no Calculate would write them so.
-    sheet.SetText(kAreaField, " 12.5");
+    const FlowDetails details = tracker.Details(sheet);
+    ASSERT_TRUE(details.comparison && details.comparison->exact_depth);
 
-    const CurrentResults results = CurrentResultsOf(sheet, tracker);
-    EXPECT_TRUE(results.from_window);
-    EXPECT_EQ(results.stop_message, "");
-    ASSERT_EQ(results.rows.size(), c.fields.size());
+    const std::vector<WindowFigure> figures = WindowFigures(sheet, tracker, details);
+    ASSERT_EQ(figures.size(), c.fields.size());
     for (std::size_t i = 0; i < c.fields.size(); ++i) {
-      EXPECT_EQ(results.rows[i].caption, c.captions[i]);
-      EXPECT_EQ(results.rows[i].value, Trimmed(sheet.Text(c.fields[i]))) << c.captions[i];
-      EXPECT_EQ(results.rows[i].unit, CaptionOf(c.fields[i]).unit);
+      EXPECT_EQ(figures[i].caption, c.captions[i]);
+      EXPECT_EQ(figures[i].unit, CaptionOf(c.fields[i]).unit);
+      EXPECT_EQ(figures[i].window_text, Trimmed(sheet.Text(c.fields[i]))) << c.captions[i];
+      ASSERT_TRUE(figures[i].exact && figures[i].difference) << c.captions[i];
     }
-    EXPECT_EQ(results.rows[c.fields.size() - 3].value, "12.5");
+    // The depth's is the comparison's; the area's the field's number less the exact area.
+    EXPECT_EQ(*figures[0].exact, *details.comparison->exact_depth);
+    EXPECT_EQ(*figures[0].difference, *details.comparison->difference);
+    const std::size_t area = c.fields.size() - 3;
+    EXPECT_EQ(*figures[area].exact, *details.area.value);
+    EXPECT_EQ(*figures[area].difference, sheet.ReadNumber(kAreaField) - *details.area.value);
+
+    // A Given field changed since: the fields hold an earlier case's results.
+    sheet.SetText(kSlope, "0.75");
+    EXPECT_TRUE(WindowFigures(sheet, tracker, tracker.Details(sheet)).empty());
   }
 }
 
-TEST(CurrentResultsOf, CalculateACopyOnceAGivenFieldChangedAndLeaveTheSheetAlone) {
-  CalculatorSheet sheet = TypedSheet(S::Trapezoidal, M::DepthGivenDischarge, {});
-  DetailsTracker tracker;
-  tracker.Calculated(sheet, Calculate(sheet));
-  sheet.SetText(kDischarge, "75");
-  EXPECT_FALSE(tracker.Current(sheet));
-
-  CalculatorSheet fresh = sheet;
-  ASSERT_TRUE(Calculate(fresh).ok);
-
-  std::vector<std::string> texts;
-  std::vector<FieldState> states;
-  for (FieldRef field : AllFields()) {
-    texts.push_back(sheet.Text(field));
-    states.push_back(sheet.State(field));
-  }
-  int notified = 0;
-  sheet.SetFieldObserver([&](FieldRef, FieldChange) { ++notified; });
-  sheet.SetChoiceObserver([&](Choice, int) { ++notified; });
-
-  const CurrentResults results = CurrentResultsOf(sheet, tracker);
-  EXPECT_FALSE(results.from_window);
-  EXPECT_EQ(results.stop_message, "");
-  const std::vector<FieldRef> shown = {txtDepth(2), kVelocity, kAreaField, kWettedPerimeterField,
-                                       kHydraulicRadiusField};
-  ASSERT_EQ(results.rows.size(), shown.size());
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    EXPECT_EQ(results.rows[i].value, Trimmed(fresh.Text(shown[i]))) << i;
-    EXPECT_NE(results.rows[i].value, Trimmed(sheet.Text(shown[i]))) << i;
-  }
-
-  EXPECT_EQ(notified, 0);
-  const std::vector<FieldRef> fields = AllFields();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    EXPECT_EQ(sheet.Text(fields[i]), texts[i]) << FieldName(fields[i]);
-    EXPECT_EQ(sheet.State(fields[i]), states[i]) << FieldName(fields[i]);
-  }
-}
-
-TEST(CurrentResultsOf, GiveTheStopMessageAndNoStaleResults) {
-  // Stopped in the window itself, and stopped only in the copy.
+TEST(WindowFigures, AreNoneWhereTheWindowFoundNoDepthOrSearchedForNone) {
   CalculatorSheet stopped = TypedSheet(S::Rectangular, M::DepthGivenDischarge, {{kManningN, "0"}});
   DetailsTracker tracker;
   const CalculationOutcome outcome = Calculate(stopped);
   ASSERT_FALSE(outcome.ok);
   tracker.Calculated(stopped, outcome);
-  const CurrentResults in_window = CurrentResultsOf(stopped, tracker);
-  EXPECT_TRUE(in_window.from_window);
-  EXPECT_EQ(in_window.stop_message, outcome.message);
-  EXPECT_TRUE(in_window.rows.empty());
+  EXPECT_TRUE(WindowFigures(stopped, tracker, tracker.Details(stopped)).empty());
 
-  CalculatorSheet sheet = TypedSheet(S::Rectangular, M::VelocityAndDischarge, {});
+  CalculatorSheet flow = TypedSheet(S::Rectangular, M::VelocityAndDischarge, {});
   DetailsTracker calculated;
-  calculated.Calculated(sheet, Calculate(sheet));
-  sheet.SetText(kManningN, "0");
-  CalculatorSheet fresh = sheet;
-  const CalculationOutcome fresh_outcome = Calculate(fresh);
-  ASSERT_FALSE(fresh_outcome.ok);
-  const CurrentResults copied = CurrentResultsOf(sheet, calculated);
-  EXPECT_FALSE(copied.from_window);
-  EXPECT_EQ(copied.stop_message, fresh_outcome.message);
-  EXPECT_FALSE(copied.stop_message.empty());
-  EXPECT_TRUE(copied.rows.empty());
+  calculated.Calculated(flow, Calculate(flow));
+  EXPECT_TRUE(WindowFigures(flow, calculated, calculated.Details(flow)).empty());
 }
 
 const ReportPart& PartOf(const ReportContent& content, std::string_view heading) {
@@ -195,6 +144,11 @@ const ReportPart& PartOf(const ReportContent& content, std::string_view heading)
   return kNone;
 }
 
+bool HasPart(const ReportContent& content, std::string_view heading) {
+  return std::any_of(content.parts.begin(), content.parts.end(),
+                     [&](const ReportPart& part) { return part.heading == heading; });
+}
+
 const TableRow* RowOf(const ReportPart& part, std::string_view caption) {
   for (const TableRow& row : part.rows) {
     if (row.caption == caption) return &row;
@@ -202,9 +156,9 @@ const TableRow* RowOf(const ReportPart& part, std::string_view caption) {
   return nullptr;
 }
 
-TEST(ReportFromSheet, HoldsTheInputsTheCurrentResultsTheDetailsAndTheFormulas) {
+TEST(ReportFromSheet, GivesTheExactResultsOnceAndTheWindowsFiguresBesideThem) {
   CalculatorSheet sheet =
-      TypedSheet(S::Trapezoidal, M::DepthGivenDischarge, {{kManningN, "0.025 n"}});
+      TypedSheet(S::Trapezoidal, M::DepthGivenDischarge, {{kManningN, "0.030"}});
   DetailsTracker tracker;
   tracker.Calculated(sheet, Calculate(sheet));
   const ReportContent report = ReportFromSheet(sheet, tracker, "2026-12-22");
@@ -213,46 +167,119 @@ TEST(ReportFromSheet, HoldsTheInputsTheCurrentResultsTheDetailsAndTheFormulas) {
   EXPECT_EQ(report.date, "2026-12-22");
   EXPECT_EQ(report.shape, "Trapezoidal channel");
   EXPECT_EQ(report.calculation, "Depth, given the discharge");
-  ASSERT_EQ(report.parts.size(), 4u);
   const std::vector<std::string_view> headings = {"Section and inputs", "Calculation and results",
-                                                  "Flow details", "Formulas"};
+                                                  "Search against the exact depth", "Flow details",
+                                                  "Formulas"};
+  ASSERT_EQ(report.parts.size(), headings.size());
   for (std::size_t i = 0; i < headings.size(); ++i) EXPECT_EQ(report.parts[i].heading, headings[i]);
 
+  // The inputs as typed, the side slope in H:V.
   const ReportPart& inputs = report.parts[0];
   const std::vector<FieldRef> read = FieldsRead(S::Trapezoidal, M::DepthGivenDischarge);
   ASSERT_EQ(inputs.rows.size(), read.size());
-  for (std::size_t i = 0; i < read.size(); ++i) {
+  for (std::size_t i = 0; i < read.size(); ++i)
     EXPECT_EQ(inputs.rows[i].caption, CaptionOf(read[i]).quantity);
-    EXPECT_EQ(inputs.rows[i].unit, CaptionOf(read[i]).unit);
-  }
   ASSERT_NE(RowOf(inputs, "Manning's n"), nullptr);
-  EXPECT_EQ(RowOf(inputs, "Manning's n")->value, "0.025");
-  EXPECT_EQ(inputs.lines, ReadingLines(sheet));
+  EXPECT_EQ(RowOf(inputs, "Manning's n")->value, "0.030");
+  ASSERT_NE(RowOf(inputs, "Side slope"), nullptr);
+  EXPECT_EQ(RowOf(inputs, "Side slope")->unit, "H:V");
 
+  // One area for one depth: the exact one, in the results and the details
+  // alike, to four significant digits.
+  const FlowDetails details = tracker.Details(sheet);
   const ReportPart& results = report.parts[1];
   EXPECT_EQ(results.intro, std::vector<std::string>{"Depth, given the discharge"});
-  EXPECT_TRUE(results.lines.empty());
-  const CurrentResults current = CurrentResultsOf(sheet, tracker);
-  ASSERT_EQ(results.rows.size(), current.rows.size());
-  EXPECT_EQ(results.rows[0].value, current.rows[0].value);
-
-  // The details as the details window shows them: ten digits at most.
-  const FlowDetails details = tracker.Details(sheet);
-  const ReportPart& shown = report.parts[2];
-  ASSERT_NE(RowOf(shown, "Froude number"), nullptr);
-  EXPECT_EQ(RowOf(shown, "Froude number")->value,
-            NumberText(*details.froude_number.value, NumberStyle::Shown));
-  ASSERT_NE(RowOf(shown, "Search against the exact depth"), nullptr);
+  ASSERT_NE(RowOf(results, "Depth"), nullptr);
+  ASSERT_NE(RowOf(results, "Area"), nullptr);
+  EXPECT_EQ(RowOf(results, "Depth")->value, SignificantText(*details.depth.value, 4));
+  EXPECT_EQ(RowOf(results, "Area")->value, SignificantText(*details.area.value, 4));
+  const ReportPart& shown = report.parts[3];
+  ASSERT_NE(RowOf(shown, "Flow area"), nullptr);
+  EXPECT_EQ(RowOf(shown, "Flow area")->value, RowOf(results, "Area")->value);
+  EXPECT_EQ(RowOf(shown, "Froude number")->value, SignificantText(*details.froude_number.value, 4));
+  EXPECT_EQ(RowOf(shown, "Manning's n")->value, "0.030");
+  ASSERT_NE(RowOf(shown, "Near critical (Froude number 0.86 to 1.13)"), nullptr);
+  EXPECT_EQ(RowOf(shown, "Near critical (Froude number 0.86 to 1.13)")->value, "no");
+  EXPECT_EQ(RowOf(shown, "Search against the exact depth"), nullptr);
   EXPECT_EQ(RowOf(shown, "Diameter"), nullptr);  // a line of the pipe only
   EXPECT_EQ(shown.lines, details.notes);
-  EXPECT_EQ(report.parts[3].lines, FormulaLines(S::Trapezoidal, M::DepthGivenDischarge));
 
-  // A stop is told as a line after the calculation's name.
+  // The window's figures once, beside the exact ones.
+  const ReportPart& compared = report.parts[2];
+  EXPECT_EQ(compared.intro, std::vector<std::string>{details.comparison->words});
+  const std::vector<WindowFigure> figures = WindowFigures(sheet, tracker, details);
+  ASSERT_EQ(compared.compared.size(), figures.size());
+  EXPECT_EQ(compared.compared[0].caption, "Depth");
+  EXPECT_EQ(compared.compared[0].window, Trimmed(sheet.Text(txtDepth(2))));
+  EXPECT_EQ(compared.compared[0].exact, DetailNumber(*details.comparison->exact_depth));
+  EXPECT_EQ(compared.compared[0].difference,
+            SignificantText(*details.comparison->difference, kReportDigits));
+  EXPECT_EQ(compared.compared[2].caption, "Area");
+  EXPECT_EQ(compared.compared[2].window, Trimmed(sheet.Text(kAreaField)));
+  EXPECT_EQ(report.parts[4].lines, FormulaLines(S::Trapezoidal, M::DepthGivenDischarge));
+
+  // A stop is told under the comparison, and the results are still the
+  // exact ones.
   sheet.SetText(kManningN, "0");
-  const ReportContent stopped = ReportFromSheet(sheet, tracker, "2026-12-22");
-  ASSERT_EQ(stopped.parts[1].lines.size(), 1u);
-  EXPECT_EQ(stopped.parts[1].lines[0], CurrentResultsOf(sheet, tracker).stop_message);
-  EXPECT_TRUE(stopped.parts[1].rows.empty());
+  DetailsTracker stopped;
+  stopped.Calculated(sheet, Calculate(sheet));
+  const ReportContent stop = ReportFromSheet(sheet, stopped, "2026-12-22");
+  const ReportPart& told = PartOf(stop, "Search against the exact depth");
+  ASSERT_EQ(told.intro.size(), 1u);
+  EXPECT_EQ(told.intro[0], stopped.Details(sheet).comparison->words);
+  EXPECT_TRUE(told.compared.empty());
+
+  // A case that searches for no depth has nothing to compare.
+  CalculatorSheet flow = TypedSheet(S::Rectangular, M::VelocityAndDischarge, {});
+  DetailsTracker calculated;
+  calculated.Calculated(flow, Calculate(flow));
+  EXPECT_FALSE(HasPart(ReportFromSheet(flow, calculated, "x"), "Search against the exact depth"));
+}
+
+TEST(ReportFromSheet, WritesItsResultsToTheDigitsAsked) {
+  CalculatorSheet sheet = TypedSheet(S::Trapezoidal, M::DepthGivenDischarge, {});
+  DetailsTracker tracker;
+  tracker.Calculated(sheet, Calculate(sheet));
+  const FlowDetails details = tracker.Details(sheet);
+  for (int digits : {1, 4, 7, 12}) {
+    const ReportContent report = ReportFromSheet(sheet, tracker, "x", digits);
+    EXPECT_EQ(RowOf(PartOf(report, "Flow details"), "Hydraulic depth")->value,
+              SignificantText(*details.hydraulic_depth.value, digits))
+        << digits;
+  }
+}
+
+TEST(ReportFileName, IsTheShapesAndTheCalculationsNames) {
+  const struct {
+    S shape;
+    M mode;
+    std::string_view name;
+  } cases[] = {
+      {S::Trapezoidal, M::DepthGivenDischarge, "trapezoidal-depth-given-discharge.pdf"},
+      {S::Rectangular, M::VelocityAndDischarge,
+       "rectangular-velocity-and-discharge-given-depth.pdf"},
+      {S::Circular, M::DepthGivenVelocity, "circular-depth-given-velocity.pdf"},
+      {S::Triangular, M::SlopeGivenDischarge, "triangular-slope-given-discharge.pdf"},
+      {S::Parabolic, M::ManningNGivenVelocity, "parabolic-mannings-n-given-velocity.pdf"},
+      {S::Irregular, M::ManningNGivenDischarge, "irregular-mannings-n-given-discharge.pdf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReportFileName(c.shape, c.mode), c.name);
+  // Every shape and calculation: a name of its own, of lower-case words
+  // joined by "-".
+  std::vector<std::string> names;
+  for (const ShapeFacts& facts : kAllShapes) {
+    for (int mode = 0; mode < kModeCount; ++mode) {
+      const std::string name = ReportFileName(facts.shape, static_cast<M>(mode));
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(name.starts_with(std::string(facts.name) + "-"));
+      EXPECT_TRUE(name.ends_with(".pdf"));
+      EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), name.size() - 4);
+      EXPECT_EQ(name.find("--"), std::string::npos);
+      names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
 TEST(ReportFromCase, GivesTheUnknownAsTheDetailsSolveIt) {
@@ -294,7 +321,7 @@ TEST(ReportFromCase, GivesTheUnknownAsTheDetailsSolveIt) {
                             : c.mode == M::SlopeGivenDischarge ? details.slope_percent
                                                                : details.manning_n;
     ASSERT_TRUE(unknown.value);
-    EXPECT_EQ(results.rows[0].value, NumberText(*unknown.value, NumberStyle::Shown));
+    EXPECT_EQ(results.rows[0].value, SignificantText(*unknown.value, kReportDigits));
     EXPECT_EQ(results.rows[0].unit, c.unit);
     // The inputs are the case's given numbers, under the window's captions.
     const ReportPart& inputs = PartOf(report, "Section and inputs");
@@ -336,6 +363,42 @@ TEST(ReportFromCase, NamesThePipesDiameterAndTheParabolasDepthByWhatTheyAre) {
   ASSERT_NE(RowOf(report.parts[0], "Depth at the top width"), nullptr);
   EXPECT_EQ(RowOf(report.parts[0], "Depth at the top width")->value, "1.5");
   EXPECT_TRUE(HasLineWith(report.parts[3].lines, "ln("));
+}
+
+TEST(ReportFromCase, WritesTheInputsAsTypedAndTheDetailsThatRepeatThem) {
+  FlowCase channel;
+  channel.shape = S::Triangular;
+  channel.mode = M::SlopeGivenDischarge;
+  channel.depth = 1.5;
+  channel.side_slope = 2;
+  channel.manning_n = 0.03;
+  channel.discharge = 20;
+  TypedInputs typed;
+  typed.depth = "1.50";
+  typed.side_slope = "2.0";
+  typed.manning_n = "0.030";
+  typed.discharge = "20";
+  // A text of a number the case does not hold is no typed text of it.
+  typed.slope_percent = "0.5";
+  FlowDetails details = ComputeFlowDetails(channel);
+  KeepTypedInputs(details, channel, typed);
+  const ReportContent report = ReportFromCase(channel, details, "x", kReportDigits, typed);
+
+  const ReportPart& inputs = PartOf(report, "Section and inputs");
+  EXPECT_EQ(RowOf(inputs, "Depth")->value, "1.50");
+  EXPECT_EQ(RowOf(inputs, "Side slope")->value, "2.0");
+  EXPECT_EQ(RowOf(inputs, "Side slope")->unit, "H:V");
+  EXPECT_EQ(RowOf(inputs, "Manning's n")->value, "0.030");
+  const ReportPart& shown = PartOf(report, "Flow details");
+  EXPECT_EQ(RowOf(shown, "Depth")->value, "1.50");
+  EXPECT_EQ(RowOf(shown, "Manning's n")->value, "0.030");
+  EXPECT_EQ(RowOf(shown, "Discharge")->value, "20");
+  // The slope is solved, not typed.
+  ASSERT_TRUE(details.slope_percent.value);
+  EXPECT_TRUE(details.slope_percent.typed.empty());
+  EXPECT_EQ(RowOf(shown, "Channel slope")->value,
+            SignificantText(*details.slope_percent.value, kReportDigits));
+  EXPECT_FALSE(HasPart(report, "Search against the exact depth"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The report as a PDF, read back by poppler's tools: the text a reader can
-// search holds the inputs, the results as the window shows them, the
-// details and the formulas; the page is the locale's; the plots are vectors.
+// search holds the inputs, the exact results, the window's search beside
+// them, the details and the formulas; the page is the locale's; the plots are vectors.
 
 #include <QDate>
 #include <QFile>
@@ -141,6 +141,51 @@ class ReportPdfTest : public QObject {
     }
     for (const QString& formula : formulas) QVERIFY2(text.contains(formula), qPrintable(formula));
     QVERIFY(text.contains(QStringLiteral("Page 1 of ")));
+  }
+
+  void aDepthSearchGivesOneAreaAndTheWindowsFiguresBesideTheExactOnes() {
+    const Report report = ReportOf(S::Trapezoidal, M::DepthGivenDischarge);
+    const QString text = TextOf(report.pdf);
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto line_of = [&](const QString& pattern) {
+      const QRegularExpression expression(QStringLiteral("^") + pattern + QStringLiteral("$"));
+      return lines.filter(expression);
+    };
+    // The results' area is the details' flow area; the window's own only
+    // in the comparison, beside the exact one and the difference.
+    const QStringList areas = line_of(QStringLiteral("Area +([0-9.]+) +ft²"));
+    const QStringList flow_areas = line_of(QStringLiteral("Flow area +([0-9.]+) +ft²"));
+    QCOMPARE(areas.size(), 1);
+    QCOMPARE(flow_areas.size(), 1);
+    QCOMPARE(areas[0].split(QLatin1Char(' '), Qt::SkipEmptyParts).value(1),
+             flow_areas[0].split(QLatin1Char(' '), Qt::SkipEmptyParts).value(2));
+    const calc::ReportPart& compared = report.content.parts[2];
+    QCOMPARE(QString::fromStdString(compared.heading),
+             QStringLiteral("Search against the exact depth"));
+    QVERIFY(text.contains(QStringLiteral("Quantity")));
+    QVERIFY(line_of(QStringLiteral("Quantity +Window +Exact +Difference +Unit")).size() == 1);
+    QVERIFY(!compared.compared.empty());
+    for (const calc::ComparedRow& row : compared.compared) {
+      const QString pattern =
+          QRegularExpression::escape(QString::fromStdString(row.caption)) + QStringLiteral(" +") +
+          QRegularExpression::escape(QString::fromStdString(row.window)) + QStringLiteral(" +") +
+          QRegularExpression::escape(QString::fromStdString(row.exact)) + QStringLiteral(" +") +
+          QRegularExpression::escape(QString::fromStdString(row.difference)) +
+          QStringLiteral(" +") + QRegularExpression::escape(QString::fromStdString(row.unit));
+      QVERIFY2(line_of(pattern).size() == 1, row.caption.c_str());
+      // Nowhere else; the comparison's words name the window's depth too.
+      const qsizetype in_words =
+          QString::fromStdString(compared.intro.at(0)).count(QString::fromStdString(row.window));
+      QCOMPARE(text.count(QString::fromStdString(row.window)), 1 + in_words);
+    }
+    // Words for a reader, the side slope's unit, four digits.
+    QCOMPARE(line_of(QStringLiteral("Near critical \\(Froude number 0.86 to 1.13\\) +no")).size(),
+             1);
+    QCOMPARE(line_of(QStringLiteral("Side slope +[0-9.]+ +H:V")).size(), 1);
+    QVERIFY(!text.contains(QStringLiteral("false")));
+    QCOMPARE(line_of(QStringLiteral("Froude number +0\\.[1-9][0-9]{0,3}")).size(), 1);
+    QCOMPARE(line_of(QStringLiteral("Hydraulic depth +0\\.[1-9][0-9]{0,3} +ft")).size(), 1);
   }
 
   void pageIsA4OrLetterByTheLocale() {

@@ -187,6 +187,33 @@ TEST(ReadingLines, FollowTheOrderTheFieldsAreRead) {
                                                            "Manning's n: \"n\" read as 0"}));
 }
 
+TEST(TypedInputsOf, AreTheTextsReadWholeWithoutTheirBlanks) {
+  const CalculatorSheet sheet = TypedSheet(S::Parabolic, M::SlopeGivenDischarge,
+                                           {{txtDepth(4), " 1.50 "},
+                                            {txtWidth(4), "6.0"},
+                                            {kManningN, "0.030"},
+                                            {kDischarge, "20 cfs"}});
+  const TypedInputs typed = TypedInputsOf(sheet);
+  EXPECT_EQ(typed.depth, "1.50");
+  EXPECT_EQ(typed.parabola_depth, "1.50");
+  EXPECT_EQ(typed.width, "6.0");
+  EXPECT_EQ(typed.manning_n, "0.030");
+  // Read only in part: its number is written, and "how the inputs were
+  // read" tells why.
+  EXPECT_EQ(typed.discharge, "");
+  // Never a field the calculation finds.
+  EXPECT_EQ(typed.slope_percent, "");
+
+  // The details show the inputs they repeat as typed, the rest as numbers.
+  DetailsTracker tracker;
+  const FlowDetails details = tracker.Details(sheet);
+  EXPECT_EQ(details.depth.typed, "1.50");
+  EXPECT_EQ(details.manning_n.typed, "0.030");
+  EXPECT_EQ(details.discharge.typed, "");
+  EXPECT_EQ(details.slope_percent.typed, "");
+  EXPECT_EQ(details.area.typed, "");
+}
+
 TEST(DetailsTracker, ComparesOnlyWhileTheGivenFieldsAreThoseOfTheLastCalculate) {
   CalculatorSheet sheet = TypedSheet(S::Rectangular, M::DepthGivenDischarge, {});
   DetailsTracker tracker;

@@ -207,18 +207,25 @@ class WindowDetailsTest : public WindowTest {
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/csv")),
              csv.toUtf8());
 
-    // The window's results are in it as the window shows them once it has
-    // calculated; before, as a Calculate would show them.
-    const QString before = QGuiApplication::clipboard()->mimeData()->text();
+    // One set of results: the exact details, with words for a reader; the
+    // window's own figures only beside a depth search's exact ones.
+    QVERIFY(!csv.contains(QStringLiteral("(window)")));
+    QVERIFY(lines.contains(QStringLiteral("Near critical (Froude number 0.86 to 1.13)\tno\t")));
+    f_.Click("optCalculate(2)");
     f_.Click("cmdCalculate");
     QCoreApplication::processEvents();
     copy->click();
-    const QString velocity = f_.Box(calc::kVelocity)->text().trimmed();
-    QVERIFY(!velocity.isEmpty());
-    const QString row = QStringLiteral("Velocity (window)\t%1\tft/s").arg(velocity);
-    QVERIFY(
-        QGuiApplication::clipboard()->mimeData()->text().split(QLatin1Char('\n')).contains(row));
-    QVERIFY(before.split(QLatin1Char('\n')).contains(row));
+    const QStringList searched =
+        QGuiApplication::clipboard()->mimeData()->text().split(QLatin1Char('\n'));
+    const QString depth = f_.Box(calc::txtDepth(0))->text().trimmed();
+    QVERIFY(!depth.isEmpty());
+    QVERIFY(searched.contains(QStringLiteral("Depth (window)\t%1\tft").arg(depth)));
+    const auto exact = std::find_if(searched.begin(), searched.end(), [](const QString& line) {
+      return line.startsWith(QStringLiteral("Depth (exact)\t"));
+    });
+    QVERIFY(exact != searched.end());
+    QVERIFY(exact + 1 != searched.end());
+    QVERIFY((exact + 1)->startsWith(QStringLiteral("Depth (window − exact)\t")));
   }
 
   void copiesTheReasonsWhereThereIsNoAnswer() {

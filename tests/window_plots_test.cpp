@@ -428,8 +428,20 @@ class WindowPlotsTest : public WindowTest {
     QTest::keyClick(details, Qt::Key_S, Qt::ControlModifier);
     const QString pdf = folder.filePath(QStringLiteral("Bericht Überlauf.pdf"));
     QVERIFY(Contents(pdf).startsWith("%PDF"));
-    QCOMPARE(requests_.value(0).suggested_name, QStringLiteral("manning-report.pdf"));
+    // Named by the shape and the calculation, as the window holds them.
+    QCOMPARE(requests_.value(0).suggested_name,
+             QStringLiteral("rectangular-velocity-and-discharge-given-depth.pdf"));
     QCOMPARE(requests_.value(0).kinds.value(0).suffix, QStringLiteral("pdf"));
+    f_.Click("optShape(2)");
+    f_.Click("optCalculate(2)");
+    chosen_path_.reset();
+    QTest::keyClick(details, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(requests_.value(1).suggested_name,
+             QStringLiteral("trapezoidal-depth-given-discharge.pdf"));
+    requests_.removeLast();
+    folders_.removeLast();
+    f_.Click("optShape(0)");
+    f_.Click("optCalculate(0)");
 
     auto* save_plot = details->findChild<QPushButton*>(QStringLiteral("cmdSavePlot"));
     chosen_path_ = folder.filePath(QStringLiteral("section.png"));
@@ -533,7 +545,7 @@ class WindowPlotsTest : public WindowTest {
     });
     replace_ = false;
     details->findChild<QPushButton*>(QStringLiteral("cmdSaveReport"))->click();
-    QCOMPARE(suggested, QStringLiteral("manning-report.pdf"));
+    QCOMPARE(suggested, QStringLiteral("rectangular-velocity-and-discharge-given-depth.pdf"));
     QCOMPARE(questions_.size(), 1);
     QVERIFY2(questions_.front().contains(QStringLiteral("“Überlauf.pdf” already exists")),
              qPrintable(questions_.front()));

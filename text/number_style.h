@@ -22,4 +22,10 @@ enum class NumberStyle {
 // for the values that are no number.
 std::string NumberText(double value, NumberStyle style);
 
+// A number rounded to `digits` significant digits (1 to 17), trailing zeros
+// of a fraction dropped, for a report read on paper: plain decimals from
+// 1e-4 up to below 1e10, so that a discharge of 12345.6 at 4 digits reads
+// "12350" rather than "1.235e+04"; mantissa and exponent beyond.
+std::string SignificantText(double value, int digits);
+
 }  // namespace calc

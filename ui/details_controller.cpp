@@ -132,7 +132,7 @@ void DetailsController::Place() {
 void DetailsController::Copy() const {
   const calc::FlowDetails details = tracker_.Details(sheet_);
   const std::vector<calc::TableRow> rows =
-      calc::DetailsTable(sheet_, calc::CurrentResultsOf(sheet_, tracker_), details);
+      calc::DetailsTable(sheet_, calc::WindowFigures(sheet_, tracker_, details), details);
   CopyTable(calc::TabSeparated(rows), calc::CommaSeparated(rows));
 }
 
@@ -148,8 +148,10 @@ drawing::ReportDrawing ReportOf(const calc::CalculatorSheet& sheet,
 
 void DetailsController::SaveReport() {
   if (window_ == nullptr) return;
+  const std::string name =
+      calc::ReportFileName(sheet_.GetSelectedShape(), sheet_.GetSelectedMode());
   const SaveRequest request{QStringLiteral("Save Report"),
-                            QStringLiteral("manning-report.pdf"),
+                            QString::fromStdString(name),
                             {{QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf")}}};
   window_->saver().Save(window_, request, [this](const FileKind&) {
     return drawing::ReportPdf(ReportOf(sheet_, tracker_, window_->band_share()),

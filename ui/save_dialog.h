@@ -22,7 +22,7 @@ struct FileKind {
 // What the user is asked for a file name with.
 struct SaveRequest {
   QString caption;         // the dialog's title, "Save Report"
-  QString suggested_name;  // "manning-report.pdf"
+  QString suggested_name;  // "trapezoidal-depth-given-discharge.pdf"
   QList<FileKind> kinds;   // the first is the default
 };
 

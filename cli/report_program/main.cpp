@@ -3,25 +3,30 @@
 // itself loads no toolkit: a run without --report starts as fast as a plain
 // program, and only a report pays for Qt GUI.
 //
-// Usage: manning-flow-report < CASE > FILE.pdf, the case on standard input
-// as cli/case_form.h writes it, the PDF on standard output: manning-flow
-// writes it where --report says, with its other files. Exits 0 when the
-// PDF is written out; 1 when it is not; 2 when the case or the command line
-// cannot be read.
+// Usage: manning-flow-report [--digits N] [--typed NAME=TEXT]... < CASE >
+// FILE.pdf, the case on standard input as cli/case_form.h writes it, the PDF
+// on standard output: manning-flow writes it where --report says, with its
+// other files. Exits 0 when the PDF is written out; 1 when it is not; 2 when
+// the case or the command line cannot be read.
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/case_form.h"
 #include "drawing/report_pdf.h"
 #include "hydraulics/flow_details.h"
+#include "hydraulics/typed_inputs.h"
 #include "report/report_content.h"
 
 namespace {
@@ -47,21 +52,28 @@ void StartApplication() {
 }
 
 // The report of the case as a PDF file's bytes.
-QByteArray DrawReport(const calc::FlowCase& flow_case) {
+QByteArray DrawReport(const calc::FlowCase& flow_case, const manning_flow::ReportOptions& options) {
   StartApplication();
   // The details are a pure function of the case: these are the ones the
   // tool printed.
-  const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+  calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+  calc::KeepTypedInputs(details, flow_case, options.typed);
   const drawing::ReportDrawing drawing = drawing::ReportDrawingOf(
-      calc::ReportFromCase(flow_case, details, drawing::ReportDate()), flow_case, details);
+      calc::ReportFromCase(flow_case, details, drawing::ReportDate(),
+                           options.digits.value_or(calc::kReportDigits), options.typed),
+      flow_case, details);
   return drawing::ReportPdf(drawing, drawing::ReportPageSize(QLocale::system()));
 }
 
 }  // namespace
 
-int main(int argc, char** /*argv*/) {
-  if (argc != 1) {
-    std::cerr << "usage: manning-flow-report < CASE > FILE.pdf (run by manning-flow --report)\n";
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  const std::optional<manning_flow::ReportOptions> options =
+      manning_flow::ReadReportArguments(arguments);
+  if (!options) {
+    std::cerr << "usage: manning-flow-report [--digits N] [--typed NAME=TEXT]... < CASE > FILE.pdf"
+                 " (run by manning-flow --report)\n";
     return 2;
   }
   const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
@@ -70,7 +82,7 @@ int main(int argc, char** /*argv*/) {
     std::cerr << "manning-flow-report: standard input holds no case\n";
     return 2;
   }
-  const QByteArray pdf = DrawReport(*flow_case);
+  const QByteArray pdf = DrawReport(*flow_case, *options);
   std::cout.write(pdf.constData(), pdf.size()).flush();
   return std::cout ? 0 : 1;
 }
