@@ -88,15 +88,23 @@ int RunSingleCase(const RunRequest& request) {
     written = WriteCase(case_report, request.format, request.digits);
     status = case_report.solved ? kExitSolved : kExitNotSolved;
   }
-  OutputSink sink(destination.file(), destination.label());
-  sink.Write(written);
-  sink.Flush();
+  // A reader that stops early (the output piped into head) takes nothing
+  // from the status: a case not solved still says so, as a pipeline
+  // expects, and its report is still put in place.
+  bool reader_gone = false;
+  try {
+    OutputSink sink(destination.file(), destination.label());
+    sink.Write(written);
+    sink.Flush();
+  } catch (const BrokenPipe&) {
+    reader_gone = true;
+  }
   // Both on the disk before either is put in place: what is left to fail
   // then is the rename, which all but never does.
   if (report_file) report_file->Complete();
-  destination.Complete();
+  if (!reader_gone) destination.Complete();
   if (report_file) report_file->Commit();
-  destination.Commit();
+  if (!reader_gone) destination.Commit();
   return status;
 }
 
