@@ -163,10 +163,11 @@ void DrawGround(QPainter& painter, const SectionPlot& plot, const SectionFrame& 
   if (plot.outline.closed || plot.ground.size() < 2) return;
   // The earth: beneath the ground line, level with its ends out to the
   // sides of the view and down to its bottom.
-  QPolygonF earth = PolygonOf(plot.ground, frame);
+  const QPolygonF ground = PolygonOf(plot.ground, frame);
+  QPolygonF earth = ground;
   const QRectF& box = frame.box;
-  earth << QPointF(box.right() + 1, earth.back().y()) << QPointF(box.right() + 1, box.bottom() + 1)
-        << QPointF(box.left() - 1, box.bottom() + 1) << QPointF(box.left() - 1, earth.front().y());
+  earth << QPointF(box.right() + 1, ground.back().y()) << QPointF(box.right() + 1, box.bottom() + 1)
+        << QPointF(box.left() - 1, box.bottom() + 1) << QPointF(box.left() - 1, ground.front().y());
   QColor fill = colors.ground;
   fill.setAlpha(60);
   painter.setPen(Qt::NoPen);
@@ -424,8 +425,9 @@ void DrawSectionPlot(QPainter& painter, const QRectF& area, const SectionPlot& p
   DrawDepthLines(painter, plot, frame, depth_labels, colors);
   painter.restore();
   DrawAxes(painter, area, frame.box, axes, metrics, colors);
-  if (const auto mark = TopWidthMarkOf(font, plot, frame, colors))
+  if (const auto mark = TopWidthMarkOf(font, plot, frame, colors)) {
     DrawTopWidth(painter, *mark, colors);
+  }
   painter.restore();
 }
 
