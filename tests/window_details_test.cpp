@@ -159,6 +159,13 @@ class WindowDetailsTest : public WindowTest {
       QVERIFY(available.contains(details->frameGeometry()));
       QVERIFY(!details->frameGeometry().intersects(ButtonsOf(f_.window())));
     }
+    // Moved by the user, it stays there from one plot's tab to the other.
+    const QPoint moved = available.topLeft() + QPoint(20, 30);
+    details->move(moved);
+    QTRY_COMPARE(details->frameGeometry().topLeft(), moved);
+    details->tabs()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(details->frameGeometry().topLeft(), moved);
   }
 
   void coversTheLeastOfTheMainWindowBesideItsButtonsWhereNeitherSideHasRoom() {

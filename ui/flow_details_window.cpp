@@ -156,7 +156,10 @@ void FlowDetailsWindow::TabChosen(int index) {
   if (page == tabs_->widget(0)) return;
   const QSize least = LeastSize();
   const QSize grown = size().expandedTo(kPlotTabSize).expandedTo(least);
-  if (grown == size()) return;
+  // Once placed for a plot, the window stays where the user leaves it until
+  // a tab wants more.
+  if (grown == size() || grown == asked_) return;
+  asked_ = grown;
   emit sizeWanted(grown, least);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -117,6 +118,7 @@ class FlowDetailsWindow : public QWidget {
   QLabel* readings_ = nullptr;
   QPushButton* copy_ = nullptr;
   int shows_ = 0;
+  QSize asked_;  // the size a plot's tab last asked for
 };
 
 }  // namespace ui
