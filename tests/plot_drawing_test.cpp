@@ -345,6 +345,21 @@ TEST(SectionPlot, EveryLabelIsInsideTheFrame) {
   }
 }
 
+TEST(SectionPlot, TheEarthStopsAtTheBanksOfAStreamFullerThanThem) {
+  // Over its lower bank, 7 ft, the water is held by a wall: no earth.
+  const FlowCase over = Stream(7.5);
+  const drawing::SectionPlot section = SectionOf(over, calc::ComputeFlowDetails(over));
+  ASSERT_GE(section.outline.boundary.size(), 2u);
+  EXPECT_GT(section.outline.boundary.back().y, 7.5);
+  ASSERT_EQ(section.ground.size(), 7u);
+  EXPECT_EQ(section.ground.front().y, 8);
+  EXPECT_EQ(section.ground.back().y, 7);
+  // A regular channel's banks are its ground up to their tops.
+  const FlowCase ditch = Ditch(0.35);
+  const drawing::SectionPlot trapezoid = SectionOf(ditch, calc::ComputeFlowDetails(ditch));
+  EXPECT_EQ(trapezoid.ground.size(), trapezoid.outline.boundary.size());
+}
+
 // The earth's colour over the paper.
 QColor Earth() {
   const drawing::PlotColors colors = drawing::PlotColors::ForPaper();
