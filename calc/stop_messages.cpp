@@ -46,6 +46,9 @@ enum class Culprit {
   GivenFlow,  // the velocity or the discharge the calculation is given
   FieldRead,  // the field whose number could not be kept
   OfCause,    // the field that the words of the cause put in for "{why...}" blame
+  // The one dimension of the section below 0, where a hydraulic radius below
+  // 0 has one input to show for it; none where two are below 0.
+  NegativeDimension,
 };
 
 // A condition on the working variables that a row needs besides its key;
@@ -126,7 +129,7 @@ constexpr StopRow kStopRows[] = {
     // Manning's equation.
     {S::VelocityFromManning, kAny, D::TooLarge, Culprit::None,
      "The velocity is too large to calculate with: check Manning's n and the slope."},
-    {S::VelocityFromManning, O::HydraulicRadius, D::BelowZero, Culprit::None,
+    {S::VelocityFromManning, O::HydraulicRadius, D::BelowZero, Culprit::NegativeDimension,
      "The velocity cannot be computed: the hydraulic radius is below 0 (check for a negative "
      "depth or width)."},
     {S::VelocityFromManning, O::ManningN, D::Zero, Culprit::ManningN,
@@ -144,7 +147,7 @@ constexpr StopRow kStopRows[] = {
      "The slope is too large to calculate with: check the {flow} and Manning's n."},
     {S::SlopePercent, kAny, D::TooLarge, Culprit::None,
      "The slope is too large to calculate with: check the {flow} and Manning's n."},
-    {S::SlopeFromManning, O::HydraulicRadius, D::BelowZero, Culprit::None,
+    {S::SlopeFromManning, O::HydraulicRadius, D::BelowZero, Culprit::NegativeDimension,
      "The slope cannot be computed: the hydraulic radius is below 0 (check for a negative depth "
      "or width)."},
     {S::SlopeFromManning, O::HydraulicRadius, D::Zero, Culprit::OfCause,
@@ -156,7 +159,7 @@ constexpr StopRow kStopRows[] = {
      "The channel slope is below 0, so Manning's n cannot be computed."},
     {S::ManningNFromManning, O::Slope, D::Zero, Culprit::Slope,
      "The channel slope is 0, so Manning's n cannot be computed."},
-    {S::ManningNFromManning, O::HydraulicRadius, D::BelowZero, Culprit::None,
+    {S::ManningNFromManning, O::HydraulicRadius, D::BelowZero, Culprit::NegativeDimension,
      "Manning's n cannot be computed: the hydraulic radius is below 0 (check for a negative depth "
      "or width)."},
     {S::ManningNFromManning, O::HydraulicRadius, D::Zero, Culprit::OfCause,
@@ -193,7 +196,7 @@ constexpr StopRow kStopRows[] = {
     {S::ManningResidual, kAny, D::TooLarge, Culprit::Slope,
      "Manning's equation at a trial depth is too large to calculate with: the channel slope is "
      "very small for the {flow} and Manning's n."},
-    {S::ManningResidual, O::HydraulicRadius, D::BelowZero, Culprit::None,
+    {S::ManningResidual, O::HydraulicRadius, D::BelowZero, Culprit::NegativeDimension,
      "The normal depth cannot be computed: the hydraulic radius is below 0 (check for a negative "
      "depth or width)."},
     // The hydraulic radius of these shapes has a ceiling however deep the water.
@@ -293,8 +296,40 @@ const CauseRow& CauseOf(ZeroQuantity quantity, const StopContext& c) {
   return kCauseRows[0];  // not reached: each quantity ends in a row for every shape
 }
 
+// The depth and the shape's dimensions that a negative number turns the
+// hydraulic radius below 0 with: the bottom width, diameter or top width and
+// the side slope. The surveyed points may lie anywhere.
+std::optional<FieldRef> OnlyNegativeDimension(const StopContext& c) {
+  std::optional<FieldRef> negative;
+  int count = 0;
+  const auto check = [&](float value, FieldRef field) {
+    if (value < 0) {
+      negative = field;
+      ++count;
+    }
+  };
+  check(c.sheet.Depth, txtDepth(c.shape));
+  for (Dimension dimension : FactsOf(c.shape).dimensions) {
+    switch (dimension) {
+      case Dimension::BottomWidth:
+      case Dimension::Diameter:
+      case Dimension::TopWidth:
+        check(c.sheet.Width, txtWidth(c.shape));
+        break;
+      case Dimension::SideSlope:
+        check(c.sheet.SideSlope, Text2(c.shape));
+        break;
+      case Dimension::Points:
+        break;
+    }
+  }
+  return count == 1 ? negative : std::nullopt;
+}
+
 std::optional<FieldRef> FieldOf(Culprit culprit, const StopContext& c) {
   switch (culprit) {
+    case Culprit::NegativeDimension:
+      return OnlyNegativeDimension(c);
     case Culprit::None:
     case Culprit::OfCause:
       break;

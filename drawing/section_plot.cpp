@@ -10,6 +10,7 @@
 #include "drawing/label_text.h"
 #include "drawing/plot_axis.h"
 #include "drawing/plot_painting.h"
+#include "drawing/section_scale.h"
 #include "drawing/ticks.h"
 #include "hydraulics/rating.h"
 
@@ -18,7 +19,6 @@ namespace drawing {
 namespace {
 
 const QString kDistanceTitle = QStringLiteral("Distance across the section (ft)");
-const QString kHeightTitle = QStringLiteral("Height above the lowest point (ft)");
 const QString kNoSection = QStringLiteral("The dimensions give no section to draw.");
 
 // The height drawn where there is no rating to give it.
@@ -32,13 +32,15 @@ double TopWithoutBasis(const calc::FlowCase& section, const SectionPlot& plot) {
   return 1;
 }
 
-// Feet to pixels, the same scale across and up.
+// Feet to pixels: `scale` pixels a foot across, `vertical_scale` times as
+// many up.
 struct SectionFrame {
   QRectF box;                                       // inside the axes
   double left = 0, bottom = 0, right = 1, top = 1;  // ft at the box's edges
-  double scale = 1;                                 // pixels per ft
+  double scale = 1;                                 // pixels per ft across
+  int vertical_scale = 1;
   QPointF At(double x, double y) const {
-    return {box.left() + (x - left) * scale, box.bottom() - (y - bottom) * scale};
+    return {box.left() + (x - left) * scale, box.bottom() - (y - bottom) * scale * vertical_scale};
   }
   QPointF At(const calc::SectionPoint& point) const { return At(point.x, point.y); }
 };
@@ -59,28 +61,30 @@ DataBounds BoundsOf(const SectionPlot& plot) {
   return bounds;
 }
 
-// The section fills the box at one scale both ways, with `label_room`
-// pixels kept at its right for the depth lines' labels.
-SectionFrame FrameIn(const QRectF& box, const SectionPlot& plot, qreal label_room) {
+// The section as large as the box allows at its vertical scale, with
+// `label_room` pixels kept at its right for the depth lines' labels and
+// `top_room` above it for the top width's.
+SectionFrame FrameIn(const QRectF& box, const SectionPlot& plot, qreal label_room, qreal top_room) {
   const DataBounds bounds = BoundsOf(plot);
   const double width = std::max(bounds.right - bounds.left, 1e-9);
   const double height = std::max(bounds.top, 1e-9);
-  const double pad = 0.04 * std::max(width, height);
-  // Open channels are cut into the ground: show some earth beneath the bed.
-  const double below = plot.outline.closed ? pad : 0.1 * std::max(height, 0.2 * width);
   label_room = std::min(label_room, box.width() * 0.4);
+  top_room = std::min(top_room, box.height() * 0.4);
+  const double room_across = box.width() - label_room;
+  const double room_up = box.height() - top_room;
   SectionFrame frame;
   frame.box = box;
-  const double span_x = width + 2 * pad;
-  const double span_y = height + pad + below;
-  frame.scale = std::min((box.width() - label_room) / span_x, box.height() / span_y);
-  // The spare room on the longer side widens the view about the section
-  // and its labels.
-  const double spare = box.width() - span_x * frame.scale - label_room;
-  frame.left = bounds.left - pad - spare / 2 / frame.scale;
+  frame.vertical_scale = VerticalScaleOf(width, height, plot.outline.closed, room_across, room_up);
+  const SectionView view = ViewOf(width, height, plot.outline.closed, frame.vertical_scale);
+  frame.scale = std::min(room_across / view.across, room_up / view.up);
+  // The spare room across widens the view about the section and its
+  // labels; the spare room up is above it.
+  const double spare = room_across - view.across * frame.scale;
+  frame.left = bounds.left - view.margin - spare / 2 / frame.scale;
   frame.right = frame.left + box.width() / frame.scale;
-  frame.bottom = -below;
-  frame.top = frame.bottom + box.height() / frame.scale;
+  const double up_scale = frame.scale * frame.vertical_scale;
+  frame.bottom = -view.below / frame.vertical_scale;
+  frame.top = frame.bottom + box.height() / up_scale;
   return frame;
 }
 
@@ -103,6 +107,15 @@ std::vector<DepthLine> DepthLinesOf(const SectionPlot& plot) {
   return lines;
 }
 
+// The room above the section that the top width's mark and its label
+// take, from the section's top: the mark 0.8 of a line above it, the label
+// on the mark.
+qreal TopWidthRoom(const QFontMetricsF& metrics) { return 1.8 * metrics.height() + 8; }
+
+bool MarksTopWidth(const SectionPlot& plot) {
+  return plot.top_width && plot.water.left && plot.water.right;
+}
+
 struct SectionLayout {
   SectionFrame frame;
   Ticks across;
@@ -119,12 +132,13 @@ SectionLayout LayoutOf(const QRectF& area, const SectionPlot& plot, const QFontM
   for (const DepthLine& line : DepthLinesOf(plot)) {
     label_room = std::max(label_room, metrics.horizontalAdvance(line.words) + 12);
   }
+  const qreal top_room = MarksTopWidth(plot) ? TopWidthRoom(metrics) : 0;
   SectionLayout layout;
   for (int pass = 0; pass < 3; ++pass) {
     const QRectF box =
         area.adjusted(line + 2 * gap + label_width, 2 * line + 2 * gap,
                       -metrics.horizontalAdvance(QStringLiteral("000")), -(2 * line + 2 * gap));
-    layout.frame = FrameIn(box, plot, label_room);
+    layout.frame = FrameIn(box, plot, label_room, top_room);
     layout.up = RoundTicks(0, layout.frame.top, MostTicks(layout.frame.box.height(), 2.2 * line));
     // The widest label of any pass: a narrower box can change the ticks, and
     // labels wider than their room would run into the axis title.
@@ -146,20 +160,19 @@ QPolygonF PolygonOf(const std::vector<calc::SectionPoint>& points, const Section
 
 void DrawGround(QPainter& painter, const SectionPlot& plot, const SectionFrame& frame,
                 const PlotColors& colors) {
-  const QPolygonF bed = PolygonOf(plot.outline.boundary, frame);
-  if (!plot.outline.closed) {
-    // The earth: outside the bed, from its top at each side down to the
-    // bottom of the view.
-    QPolygonF earth = bed;
-    const QRectF& box = frame.box;
-    earth << QPointF(box.right() + 1, bed.back().y()) << QPointF(box.right() + 1, box.bottom() + 1)
-          << QPointF(box.left() - 1, box.bottom() + 1) << QPointF(box.left() - 1, bed.front().y());
-    QColor fill = colors.ground;
-    fill.setAlpha(60);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Opaque(fill, colors.background));
-    painter.drawPolygon(earth);
-  }
+  if (plot.outline.closed || plot.ground.size() < 2) return;
+  // The earth: beneath the ground line, level with its ends out to the
+  // sides of the view and down to its bottom.
+  const QPolygonF ground = PolygonOf(plot.ground, frame);
+  QPolygonF earth = ground;
+  const QRectF& box = frame.box;
+  earth << QPointF(box.right() + 1, ground.back().y()) << QPointF(box.right() + 1, box.bottom() + 1)
+        << QPointF(box.left() - 1, box.bottom() + 1) << QPointF(box.left() - 1, ground.front().y());
+  QColor fill = colors.ground;
+  fill.setAlpha(60);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Opaque(fill, colors.background));
+  painter.drawPolygon(earth);
 }
 
 void DrawWater(QPainter& painter, const SectionPlot& plot, const SectionFrame& frame,
@@ -185,32 +198,41 @@ void DrawWater(QPainter& painter, const SectionPlot& plot, const SectionFrame& f
   }
 }
 
-void DrawDepthLines(QPainter& painter, const QFont& font, const SectionPlot& plot,
-                    const SectionFrame& frame, const PlotColors& colors) {
+// A label placed: its box, its words and their colour.
+struct PlacedLabel {
+  QRectF box;
+  QString words;
+  QColor color;
+};
+
+// The label moved into the box where it would stick out of it.
+QRectF KeptWithin(QRectF label, const QRectF& box) {
+  if (label.right() > box.right()) label.moveRight(box.right());
+  if (label.left() < box.left()) label.moveLeft(box.left());
+  if (label.bottom() > box.bottom()) label.moveBottom(box.bottom());
+  if (label.top() < box.top()) label.moveTop(box.top());
+  return label;
+}
+
+// The depth lines' labels above their lines at the right; where two lines
+// are too close for both, the lower line's label goes beneath it, or at the
+// left where there is no room beneath.
+std::vector<PlacedLabel> DepthLabelsOf(const QFont& font, const SectionPlot& plot,
+                                       const SectionFrame& frame, const PlotColors& colors) {
   const std::vector<DepthLine> lines = DepthLinesOf(plot);
-  const auto color = [&colors](const DepthLine& line) {
-    return line.normal ? colors.normal_depth : colors.critical_depth;
-  };
-  const QRectF& box = frame.box;
-  for (const auto& line : lines) {
-    const qreal y = frame.At(0, line.depth).y();
-    painter.setPen(LinePen(color(line), 1.5, Qt::DashLine));
-    painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-  }
-  // Labels above their lines at the right; where two lines are too close
-  // for both, the lower line's label goes beneath it, or at the left where
-  // there is no room beneath.
-  std::vector<QRectF> placed;
   std::vector<std::size_t> order(lines.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return lines[a].depth > lines[b].depth; });
+  const QRectF& box = frame.box;
+  std::vector<PlacedLabel> placed;
   for (std::size_t i : order) {
     const qreal y = frame.At(0, lines[i].depth).y();
     const QPointF anchor(box.right() - 4, y - 1);
     QRectF label = LabelRect(font, lines[i].words, anchor, Qt::AlignRight | Qt::AlignBottom);
-    const bool clashes = std::any_of(placed.begin(), placed.end(),
-                                     [&](const QRectF& other) { return other.intersects(label); });
+    const bool clashes = std::any_of(placed.begin(), placed.end(), [&](const PlacedLabel& other) {
+      return other.box.intersects(label);
+    });
     if (clashes || label.top() < box.top()) {
       label = LabelRect(font, lines[i].words, QPointF(anchor.x(), y + 1),
                         Qt::AlignRight | Qt::AlignTop);
@@ -221,9 +243,57 @@ void DrawDepthLines(QPainter& painter, const QFont& font, const SectionPlot& plo
                           Qt::AlignLeft | Qt::AlignBottom);
       }
     }
-    placed.push_back(label);
-    DrawLabel(painter, label, lines[i].words, color(lines[i]), colors.background);
+    placed.push_back({KeptWithin(label, box), lines[i].words,
+                      lines[i].normal ? colors.normal_depth : colors.critical_depth});
   }
+  return placed;
+}
+
+void DrawDepthLines(QPainter& painter, const SectionPlot& plot, const SectionFrame& frame,
+                    const std::vector<PlacedLabel>& labels, const PlotColors& colors) {
+  const QRectF& box = frame.box;
+  for (const DepthLine& line : DepthLinesOf(plot)) {
+    const qreal y = frame.At(0, line.depth).y();
+    painter.setPen(
+        LinePen(line.normal ? colors.normal_depth : colors.critical_depth, 1.5, Qt::DashLine));
+    painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+  }
+  for (const PlacedLabel& label : labels) {
+    DrawLabel(painter, label.box, label.words, label.color, colors.background);
+  }
+}
+
+// The top width as a drawing's dimension: a line with arrows above the
+// section, between lines raised from the ends of the water surface, and its
+// label on it.
+struct TopWidthMark {
+  qreal from = 0, to = 0;  // the ends of the water surface
+  qreal surface = 0;
+  qreal line_y = 0;
+  PlacedLabel label;
+};
+
+std::optional<TopWidthMark> TopWidthMarkOf(const QFont& font, const SectionPlot& plot,
+                                           const SectionFrame& frame, const PlotColors& colors) {
+  if (!MarksTopWidth(plot)) return std::nullopt;
+  const QFontMetricsF metrics(font);
+  const QRectF& box = frame.box;
+  TopWidthMark mark;
+  mark.from = frame.At(*plot.water.left, 0).x();
+  mark.to = frame.At(*plot.water.right, 0).x();
+  mark.surface = frame.At(0, plot.water.depth).y();
+  mark.label.words = QStringLiteral("Top width %1 ft").arg(ShortNumber(*plot.top_width));
+  mark.label.color = colors.text;
+  // Just above the section, in the room the frame keeps there, its label
+  // within the frame however near a side the water is.
+  const qreal above_section = frame.At(0, BoundsOf(plot).top).y() - metrics.height() * 0.8;
+  const qreal label_height = LabelRect(font, mark.label.words, {}, Qt::AlignLeft).height();
+  mark.line_y = std::max(above_section, box.top() + label_height + 2);
+  mark.label.box = KeptWithin(
+      LabelRect(font, mark.label.words, QPointF((mark.from + mark.to) / 2, mark.line_y - 2),
+                Qt::AlignHCenter | Qt::AlignBottom),
+      box);
+  return mark;
 }
 
 void DrawArrowHead(QPainter& painter, QPointF tip, qreal direction, qreal size) {
@@ -232,39 +302,20 @@ void DrawArrowHead(QPainter& painter, QPointF tip, qreal direction, qreal size) 
   painter.drawPolygon(head);
 }
 
-// The top width as a drawing's dimension: a line with arrows above the
-// section, between lines raised from the ends of the water surface.
-void DrawTopWidth(QPainter& painter, const QFont& font, const SectionPlot& plot,
-                  const SectionFrame& frame, const PlotColors& colors) {
-  if (!plot.top_width || !plot.water.left || !plot.water.right) return;
-  const QFontMetricsF metrics(font);
-  // Just above the section where there is room for it and its label, else
-  // in the margin above the plot.
-  const qreal above_section = frame.At(0, BoundsOf(plot).top).y() - metrics.height() * 0.8;
-  const qreal line_y = std::max(above_section, frame.box.top() - metrics.height() * 0.5);
-  const qreal from = frame.At(*plot.water.left, 0).x();
-  const qreal to = frame.At(*plot.water.right, 0).x();
-  const qreal surface = frame.At(0, plot.water.depth).y();
+void DrawTopWidth(QPainter& painter, const TopWidthMark& mark, const PlotColors& colors) {
   painter.setPen(LinePen(colors.text, 1, Qt::DotLine));
-  painter.drawLine(QPointF(from, surface), QPointF(from, line_y - 3));
-  painter.drawLine(QPointF(to, surface), QPointF(to, line_y - 3));
+  painter.drawLine(QPointF(mark.from, mark.surface), QPointF(mark.from, mark.line_y - 3));
+  painter.drawLine(QPointF(mark.to, mark.surface), QPointF(mark.to, mark.line_y - 3));
   painter.setPen(LinePen(colors.text, 1));
-  painter.drawLine(QPointF(from, line_y), QPointF(to, line_y));
-  const qreal head = std::min(8.0, (to - from) / 3);
+  painter.drawLine(QPointF(mark.from, mark.line_y), QPointF(mark.to, mark.line_y));
+  const qreal head = std::min(8.0, (mark.to - mark.from) / 3);
   if (head > 1) {
     painter.setBrush(colors.text);
-    DrawArrowHead(painter, QPointF(from, line_y), -1, head);
-    DrawArrowHead(painter, QPointF(to, line_y), 1, head);
+    DrawArrowHead(painter, QPointF(mark.from, mark.line_y), -1, head);
+    DrawArrowHead(painter, QPointF(mark.to, mark.line_y), 1, head);
     painter.setBrush(Qt::NoBrush);
   }
-  const QString words = QStringLiteral("Top width %1 ft").arg(ShortNumber(*plot.top_width));
-  QRectF label = LabelRect(font, words, QPointF((from + to) / 2, line_y - 2),
-                           Qt::AlignHCenter | Qt::AlignBottom);
-  // Kept within the plot where the water is near one side.
-  const QRectF& box = frame.box;
-  if (label.left() < box.left()) label.moveLeft(box.left());
-  if (label.right() > box.right()) label.moveRight(box.right());
-  DrawLabel(painter, label, words, colors.text, colors.background);
+  DrawLabel(painter, mark.label.box, mark.label.words, mark.label.color, colors.background);
 }
 
 // Distance along the bottom, height up the left, each where the frame puts
@@ -279,10 +330,30 @@ std::array<PlotAxis, 2> AxesOf(const SectionLayout& layout, const PlotColors& co
                   frame.right,
                   true,
                   [frame](double x) { return frame.At(x, 0).x(); }};
-  PlotAxis up{
-      AxisSide::kLeft, kHeightTitle, colors.text, layout.up,
-      frame.bottom,    frame.top,    true,        [frame](double y) { return frame.At(0, y).y(); }};
+  PlotAxis up{AxisSide::kLeft,
+              QString::fromStdString(HeightCaption(frame.vertical_scale)),
+              colors.text,
+              layout.up,
+              frame.bottom,
+              frame.top,
+              true,
+              [frame](double y) { return frame.At(0, y).y(); }};
   return {std::move(across), std::move(up)};
+}
+
+// The ground the earth lies beneath: the outline without the walls the
+// irregular section is given above its end points, which hold the water
+// higher than a bank but are no earth.
+std::vector<calc::SectionPoint> GroundOf(const calc::SectionOutline& outline,
+                                         calc::ChannelShape shape) {
+  std::vector<calc::SectionPoint> ground = outline.boundary;
+  if (shape != calc::ChannelShape::Irregular || ground.size() < 3) return ground;
+  const auto is_wall = [](const calc::SectionPoint& top, const calc::SectionPoint& foot) {
+    return top.x == foot.x && top.y > foot.y;
+  };
+  if (is_wall(ground[ground.size() - 1], ground[ground.size() - 2])) ground.pop_back();
+  if (is_wall(ground[0], ground[1])) ground.erase(ground.begin());
+  return ground;
 }
 
 }  // namespace
@@ -305,8 +376,27 @@ SectionPlot SectionPlotOf(const calc::RatingBasisOutcome& resolved,
     plot.reason = why.empty() ? kNoSection.toStdString() : why;
     return plot;
   }
+  plot.ground = GroundOf(plot.outline, section.shape);
   if (plot.depth && std::isfinite(*plot.depth)) plot.water = calc::WaterAt(section, *plot.depth);
   return plot;
+}
+
+SectionPlotLayout SectionPlotLayoutOf(const QRectF& area, const SectionPlot& plot,
+                                      const QFont& font) {
+  SectionPlotLayout placed;
+  if (plot.outline.boundary.size() < 2) return placed;
+  const SectionLayout layout = LayoutOf(area, plot, QFontMetricsF(font));
+  const PlotColors colors = PlotColors::ForPaper();
+  placed.frame = layout.frame.box;
+  placed.vertical_scale = layout.frame.vertical_scale;
+  placed.height_caption = QString::fromStdString(HeightCaption(layout.frame.vertical_scale));
+  for (const PlacedLabel& label : DepthLabelsOf(font, plot, layout.frame, colors)) {
+    placed.labels.push_back(label.box);
+  }
+  if (const auto mark = TopWidthMarkOf(font, plot, layout.frame, colors)) {
+    placed.labels.push_back(mark->label.box);
+  }
+  return placed;
 }
 
 void DrawSectionPlot(QPainter& painter, const QRectF& area, const SectionPlot& plot,
@@ -321,6 +411,7 @@ void DrawSectionPlot(QPainter& painter, const QRectF& area, const SectionPlot& p
   const QFontMetricsF metrics(font);
   const SectionLayout layout = LayoutOf(area, plot, metrics);
   const SectionFrame& frame = layout.frame;
+  const std::vector<PlacedLabel> depth_labels = DepthLabelsOf(font, plot, frame, colors);
   painter.save();
   painter.setClipRect(frame.box);
   DrawGround(painter, plot, frame, colors);
@@ -331,10 +422,12 @@ void DrawSectionPlot(QPainter& painter, const QRectF& area, const SectionPlot& p
   painter.setBrush(Qt::NoBrush);
   painter.setPen(LinePen(colors.ground, plot.outline.closed ? 3 : 2.5));
   painter.drawPolyline(PolygonOf(plot.outline.boundary, frame));
-  DrawDepthLines(painter, font, plot, frame, colors);
+  DrawDepthLines(painter, plot, frame, depth_labels, colors);
   painter.restore();
   DrawAxes(painter, area, frame.box, axes, metrics, colors);
-  DrawTopWidth(painter, font, plot, frame, colors);
+  if (const auto mark = TopWidthMarkOf(font, plot, frame, colors)) {
+    DrawTopWidth(painter, *mark, colors);
+  }
   painter.restore();
 }
 

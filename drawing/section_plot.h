@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drawing/plot_colors.h"
 #include "hydraulics/flow_details.h"
@@ -14,11 +16,16 @@ class QPainter;
 
 namespace drawing {
 
-// The section drawn to scale, equal scales on both axes, with the water at
-// the details' depth, the normal and critical depths as labelled lines and
-// the top width marked.
+// The section drawn to scale, with the water at the details' depth, the
+// normal and critical depths as labelled lines and the top width marked.
+// Equal scales across and up, but for a section much wider than it is high,
+// whose heights are drawn larger by a round factor that the height axis
+// states (drawing/section_scale.h).
 struct SectionPlot {
   calc::SectionOutline outline;
+  // The line the earth is drawn beneath: the outline, but for the walls an
+  // irregular section has above its end points.
+  std::vector<calc::SectionPoint> ground;
   calc::WaterSurface water;  // at `depth`
   std::optional<double> depth;
   std::optional<double> normal_depth;
@@ -35,6 +42,16 @@ SectionPlot SectionPlotOf(const calc::RatingBasisOutcome& resolved,
 // Lays the plot out by QFontMetricsF(font), the font as the screen measures
 // it, in the painter's logical pixels; on a device of another resolution (a
 // PDF page) scale the painter to screen pixels and the plot keeps its look.
+// Where DrawSectionPlot puts the plot's parts in `area`.
+struct SectionPlotLayout {
+  QRectF frame;  // inside the axes; empty where there is no section to draw
+  int vertical_scale = 1;
+  QString height_caption;
+  std::vector<QRectF> labels;  // the depth lines' and the top width's
+};
+SectionPlotLayout SectionPlotLayoutOf(const QRectF& area, const SectionPlot& plot,
+                                      const QFont& font);
+
 void DrawSectionPlot(QPainter& painter, const QRectF& area, const SectionPlot& plot,
                      const PlotColors& colors, const QFont& font);
 

@@ -16,6 +16,7 @@
 #include "drawing/plot_export.h"
 #include "drawing/rating_plot.h"
 #include "drawing/section_plot.h"
+#include "drawing/section_scale.h"
 #include "hydraulics/flow_details.h"
 #include "hydraulics/rating.h"
 #include "tests/fixtures/flow_cases.h"
@@ -203,17 +204,193 @@ QRect WaterBox(const QImage& image) {
   return box;
 }
 
-TEST(SectionPlot, AFootIsAsLongAcrossAsItIsUp) {
-  // 20 ft wide and 3 ft deep, in a wide area and in a tall one.
-  const FlowCase rectangle = Rectangle(3);
-  const calc::FlowDetails details = calc::ComputeFlowDetails(rectangle);
-  const drawing::SectionPlot section = SectionOf(rectangle, details);
-  for (const QSize size : {QSize(800, 500), QSize(500, 800)}) {
-    SCOPED_TRACE(size.width());
-    const QRect water = WaterBox(Drawn(SectionPainter(section), size));
+// The elements of an SVG document by name, and its texts; empty when it does
+// not parse to the end.
+struct SvgContents {
+  std::map<QString, int> elements;
+  QStringList texts;
+  std::map<QString, QPointF> text_at;  // where each text starts
+  std::vector<double> coordinates;     // of every path and polyline
+  QString title;
+  QString root;
+};
+SvgContents Parsed(const QByteArray& svg) {
+  SvgContents contents;
+  QXmlStreamReader reader(svg);
+  while (!reader.atEnd()) {
+    if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+    const QString name = reader.name().toString();
+    if (contents.root.isEmpty()) contents.root = name;
+    ++contents.elements[name];
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const char* shape : {"d", "points"}) {
+      static const QRegularExpression number(QStringLiteral("-?[0-9.]+(e[-+]?[0-9]+)?"));
+      auto numbers = number.globalMatch(attributes.value(shape));
+      while (numbers.hasNext())
+        contents.coordinates.push_back(numbers.next().captured().toDouble());
+    }
+    if (name == "text") {
+      const QPointF at(attributes.value("x").toDouble(), attributes.value("y").toDouble());
+      contents.texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+      contents.text_at[contents.texts.back()] = at;
+    }
+    if (name == "title") contents.title = reader.readElementText();
+  }
+  if (reader.hasError()) return {};
+  return contents;
+}
+
+int Count(const SvgContents& svg, const QString& name) {
+  const auto found = svg.elements.find(name);
+  return found == svg.elements.end() ? 0 : found->second;
+}
+
+// A stream 150 ft across, its banks 8 and 7 ft high.
+FlowCase Stream(double depth) {
+  return Channel(ChannelShape::Irregular, depth, [](FlowCase& c) {
+    c.point_x = {0, 20, 50, 75, 100, 130, 150};
+    c.point_y = {8, 5, 2, 0, 1.5, 4, 7};
+  });
+}
+// The ditch of the README's picture: 4 ft at the bottom, banks of 2:1.
+FlowCase Ditch(double depth) {
+  return Channel(ChannelShape::Trapezoidal, depth, [](FlowCase& c) {
+    c.width = 4;
+    c.side_slope = 2;
+  });
+}
+
+struct ScaledSection {
+  const char* name;
+  FlowCase flow_case;
+  int vertical_scale;  // in a plot of 800 x 500
+};
+
+std::vector<ScaledSection> ScaledSections() {
+  return {
+      {"40 ft by 1 ft rectangle",
+       Channel(ChannelShape::Rectangular, 1, [](FlowCase& c) { c.width = 40; }), 10},
+      {"README's ditch", Ditch(0.35), 5},
+      {"stream 150 ft wide", Stream(4), 10},
+      {"rectangle 20 ft by 3 ft", Rectangle(3), 1},
+      {"deep slot", Channel(ChannelShape::Rectangular, 6, [](FlowCase& c) { c.width = 2; }), 1},
+      {"pipe", Pipe(2.5), 1},
+  };
+}
+
+TEST(SectionPlot, HeightsAreDrawnLargerOnlyForAWideSectionAndTheAxisSaysHowMuch) {
+  for (const ScaledSection& c : ScaledSections()) {
+    SCOPED_TRACE(c.name);
+    const calc::FlowDetails details = calc::ComputeFlowDetails(c.flow_case);
+    const drawing::SectionPlot section = SectionOf(c.flow_case, details);
+    const drawing::SectionPlotLayout layout =
+        drawing::SectionPlotLayoutOf(QRectF(0, 0, 800, 500), section, PlotFont());
+    EXPECT_EQ(layout.vertical_scale, c.vertical_scale);
+    EXPECT_EQ(layout.height_caption.toStdString(), drawing::HeightCaption(c.vertical_scale));
+    // The water as drawn is that many times as high for its width as the
+    // water in feet, to the pixel or two of its edges that the lines over
+    // them take, which a tall section multiplies.
+    double left = 1e9, right = -1e9, low = 1e9, high = -1e9;
+    for (const auto& pool : section.water.pools) {
+      for (const auto& point : pool) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        low = std::min(low, point.y);
+        high = std::max(high, point.y);
+      }
+    }
+    const double drawn_ratio = (high - low) * c.vertical_scale / (right - left);
+    const QRect water = WaterBox(Drawn(SectionPainter(section)));
     ASSERT_GT(water.height(), 20);
-    // To the pixel or so the lines drawn over the water's edges take.
-    EXPECT_NEAR(water.width() * 3.0 / 20.0, water.height(), 4);
+    EXPECT_NEAR(water.width() * drawn_ratio, water.height(), 4 + 2 * drawn_ratio);
+    // And the caption is in the picture.
+    const SvgContents svg = Parsed(drawing::PlotSvg(SectionPainter(section), {800, 500}, "S"));
+    EXPECT_TRUE(svg.texts.contains(layout.height_caption)) << svg.texts.join('|').toStdString();
+  }
+}
+
+TEST(SectionPlot, EveryLabelIsInsideTheFrame) {
+  std::map<std::string, FlowCase> sections = EveryState();
+  for (const ScaledSection& c : ScaledSections()) sections[c.name] = c.flow_case;
+  sections["pipe nearly full"] = Pipe(3.9);
+  sections["pipe nearly empty"] = Pipe(0.1);
+  sections["stream over its lower bank"] = Stream(7.5);
+  // At the critical slope the normal depth is the critical depth.
+  FlowCase at_critical = Ditch(0.35);
+  at_critical.slope_percent = *calc::ComputeFlowDetails(at_critical).critical_slope_percent.value;
+  sections["ditch at the critical slope"] = at_critical;
+  for (const auto& [name, flow_case] : sections) {
+    const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+    const drawing::SectionPlot section = SectionOf(flow_case, details);
+    // The least plot of the window, a wide one, a tall one and a page's.
+    for (const QSizeF size :
+         {QSizeF(480, 400), QSizeF(800, 500), QSizeF(500, 800), QSizeF(680, 390)}) {
+      SCOPED_TRACE(name + " in " + std::to_string(static_cast<int>(size.width())) + " x " +
+                   std::to_string(static_cast<int>(size.height())));
+      const drawing::SectionPlotLayout layout =
+          drawing::SectionPlotLayoutOf(QRectF(QPointF(10, 20), size), section, PlotFont());
+      if (section.outline.boundary.empty()) {
+        EXPECT_TRUE(layout.labels.empty());
+        continue;
+      }
+      const std::size_t expected = (section.normal_depth ? 1 : 0) +
+                                   (section.critical_depth ? 1 : 0) +
+                                   (section.water.left && section.top_width ? 1 : 0);
+      EXPECT_EQ(layout.labels.size(), expected);
+      for (const QRectF& label : layout.labels) {
+        EXPECT_TRUE(layout.frame.contains(label))
+            << label.x() << "," << label.y() << " " << label.width() << "x" << label.height();
+      }
+    }
+  }
+}
+
+TEST(SectionPlot, TheEarthStopsAtTheBanksOfAStreamFullerThanThem) {
+  // Over its lower bank, 7 ft, the water is held by a wall: no earth.
+  const FlowCase over = Stream(7.5);
+  const drawing::SectionPlot section = SectionOf(over, calc::ComputeFlowDetails(over));
+  ASSERT_GE(section.outline.boundary.size(), 2u);
+  EXPECT_GT(section.outline.boundary.back().y, 7.5);
+  ASSERT_EQ(section.ground.size(), 7u);
+  EXPECT_EQ(section.ground.front().y, 8);
+  EXPECT_EQ(section.ground.back().y, 7);
+  // A regular channel's banks are its ground up to their tops.
+  const FlowCase ditch = Ditch(0.35);
+  const drawing::SectionPlot trapezoid = SectionOf(ditch, calc::ComputeFlowDetails(ditch));
+  EXPECT_EQ(trapezoid.ground.size(), trapezoid.outline.boundary.size());
+}
+
+// The earth's colour over the paper.
+QColor Earth() {
+  const drawing::PlotColors colors = drawing::PlotColors::ForPaper();
+  const double alpha = 60 / 255.0;
+  const auto blend = [alpha](int over) {
+    return static_cast<int>(std::lround(over * alpha + 255 * (1 - alpha)));
+  };
+  return QColor(blend(colors.ground.red()), blend(colors.ground.green()),
+                blend(colors.ground.blue()));
+}
+
+TEST(SectionPlot, TheEarthLiesBeneathTheBedAndNotOverTheWater) {
+  for (const auto& [name, flow_case] :
+       std::map<std::string, FlowCase>{{"ditch", Ditch(0.35)}, {"stream", Stream(4)}}) {
+    SCOPED_TRACE(name);
+    const calc::FlowDetails details = calc::ComputeFlowDetails(flow_case);
+    const drawing::SectionPlot section = SectionOf(flow_case, details);
+    const QImage image = Drawn(SectionPainter(section));
+    const QRect water = WaterBox(image);
+    ASSERT_GT(water.height(), 20);
+    int earth_over_the_water = 0, earth_under_the_bed = 0;
+    for (int x = water.left() + 4; x < water.right() - 4; ++x) {
+      for (int y = 0; y < water.top(); ++y) {
+        earth_over_the_water += Near(image.pixelColor(x, y), Earth(), 3);
+      }
+      for (int y = water.bottom(); y < image.height(); ++y) {
+        earth_under_the_bed += Near(image.pixelColor(x, y), Earth(), 3);
+      }
+    }
+    EXPECT_EQ(earth_over_the_water, 0);
+    EXPECT_GT(earth_under_the_bed, 100);
   }
 }
 
@@ -284,47 +461,6 @@ TEST(RatingPlot, TheReadoutStaysWithinTheRange) {
   EXPECT_FALSE(none.readout.has_value());
 }
 
-// The elements of an SVG document by name, and its texts; empty when it does
-// not parse to the end.
-struct SvgContents {
-  std::map<QString, int> elements;
-  QStringList texts;
-  std::map<QString, QPointF> text_at;  // where each text starts
-  std::vector<double> coordinates;     // of every path and polyline
-  QString title;
-  QString root;
-};
-SvgContents Parsed(const QByteArray& svg) {
-  SvgContents contents;
-  QXmlStreamReader reader(svg);
-  while (!reader.atEnd()) {
-    if (reader.readNext() != QXmlStreamReader::StartElement) continue;
-    const QString name = reader.name().toString();
-    if (contents.root.isEmpty()) contents.root = name;
-    ++contents.elements[name];
-    const QXmlStreamAttributes attributes = reader.attributes();
-    for (const char* shape : {"d", "points"}) {
-      static const QRegularExpression number(QStringLiteral("-?[0-9.]+(e[-+]?[0-9]+)?"));
-      auto numbers = number.globalMatch(attributes.value(shape));
-      while (numbers.hasNext())
-        contents.coordinates.push_back(numbers.next().captured().toDouble());
-    }
-    if (name == "text") {
-      const QPointF at(attributes.value("x").toDouble(), attributes.value("y").toDouble());
-      contents.texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
-      contents.text_at[contents.texts.back()] = at;
-    }
-    if (name == "title") contents.title = reader.readElementText();
-  }
-  if (reader.hasError()) return {};
-  return contents;
-}
-
-int Count(const SvgContents& svg, const QString& name) {
-  const auto found = svg.elements.find(name);
-  return found == svg.elements.end() ? 0 : found->second;
-}
-
 TEST(PlotSvg, EveryShapesPlotsAreVectorsAndWordsThatParse) {
   for (const auto& [name, flow_case] : SixShapes()) {
     SCOPED_TRACE(name);
@@ -341,10 +477,14 @@ TEST(PlotSvg, EveryShapesPlotsAreVectorsAndWordsThatParse) {
     EXPECT_EQ(section.title, "Section");
     EXPECT_EQ(rating.title, "Rating curve");
     const QString section_words = section.texts.join('|');
-    for (const char* words :
-         {"Distance across the section (ft)", "Height above the lowest point (ft)", "Normal depth ",
-          "Critical depth ", "Top width "}) {
-      EXPECT_TRUE(section_words.contains(words)) << words;
+    const QString height_caption =
+        drawing::SectionPlotLayoutOf(QRectF(0, 0, 800, 500), SectionOf(flow_case, details),
+                                     PlotFont())
+            .height_caption;
+    for (const QString& words : {QStringLiteral("Distance across the section (ft)"), height_caption,
+                                 QStringLiteral("Normal depth "), QStringLiteral("Critical depth "),
+                                 QStringLiteral("Top width ")}) {
+      EXPECT_TRUE(section_words.contains(words)) << words.toStdString();
     }
     const QString rating_words = rating.texts.join('|');
     for (const char* words :

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,9 @@
 #include "calc/sheet_details.h"
 #include "ui/details_controller.h"
 #include "ui/flow_details_window.h"
+#include "ui/rating_curve_tab.h"
+#include "ui/rating_plot_widget.h"
+#include "ui/section_plot_widget.h"
 #include "window_fixture.h"
 
 using calc::Text1;
@@ -46,6 +50,16 @@ void UseTheScreen() {
                  "logicalDpi": 96}]})");
   file.close();
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+}
+
+// The main window's Calculate and Exit on the screen.
+QRect ButtonsOf(const QWidget& main) {
+  QRect buttons;
+  for (const char* name : {"cmdCalculate", "cmdQuit"}) {
+    const auto* button = main.findChild<QWidget*>(QLatin1String(name));
+    if (button != nullptr) buttons |= QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+  }
+  return buttons;
 }
 
 long long Covered(const QRect& a, const QRect& b) {
@@ -126,18 +140,52 @@ class WindowDetailsTest : public WindowTest {
     QVERIFY(available.contains(details->frameGeometry()));
   }
 
-  void coversTheLeastOfTheMainWindowWhereNeitherSideHasRoom() {
+  void aPlotsTabKeepsClearOfCalculateAndExit() {
+    if (SmallScreen()) QSKIP("the screen has no room beside the main window");
+    // Centred on this screen 1600 wide, the main window leaves too little
+    // room on either side for the plots' tab at its full width.
+    const QRect available = f_.window().screen()->availableGeometry();
+    const int left =
+        available.left() + (available.width() - f_.window().frameGeometry().width()) / 2;
+    f_.window().move(left, available.top() + 40);
+    QTRY_COMPARE(f_.window().frameGeometry().left(), left);
+    ui::FlowDetailsWindow* details = OpenByKeys(f_.Box(calc::kManningN));
+    QVERIFY(details != nullptr);
+    for (int tab : {1, 2}) {
+      details->tabs()->setCurrentIndex(tab);
+      QWidget* plot = tab == 1 ? static_cast<QWidget*>(details->section_plot())
+                               : details->rating_curve()->plot();
+      QTRY_VERIFY(plot->width() >= 480 && plot->height() >= 400);
+      QVERIFY(available.contains(details->frameGeometry()));
+      QVERIFY(!details->frameGeometry().intersects(ButtonsOf(f_.window())));
+    }
+    // Moved by the user, it stays there from one plot's tab to the other.
+    const QPoint moved = available.topLeft() + QPoint(20, 30);
+    details->move(moved);
+    QTRY_COMPARE(details->frameGeometry().topLeft(), moved);
+    details->tabs()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(details->frameGeometry().topLeft(), moved);
+  }
+
+  void coversTheLeastOfTheMainWindowBesideItsButtonsWhereNeitherSideHasRoom() {
     if (!SmallScreen()) QSKIP("the screen has room beside the main window");
     ui::FlowDetailsWindow* details = OpenByKeys(f_.Box(calc::kManningN));
     QVERIFY(details != nullptr);
     const QRect available = f_.window().screen()->availableGeometry();
     const QRect main = f_.window().frameGeometry();
+    const QRect buttons = ButtonsOf(f_.window());
+    QVERIFY(!buttons.isEmpty());
     const QRect placed = details->frameGeometry();
     QVERIFY(available.contains(placed));
-    // No place on the screen, against either side, covers less of it.
+    QVERIFY(!placed.intersects(buttons));
+    // No place on the screen, against either side, that leaves the buttons
+    // clear covers less of it.
     for (int x : {available.left(), available.right() - placed.width() + 1}) {
       for (int y : {available.top(), available.bottom() - placed.height() + 1}) {
-        QVERIFY(Covered(placed, main) <= Covered(QRect(QPoint(x, y), placed.size()), main));
+        const QRect other(QPoint(x, y), placed.size());
+        if (other.intersects(buttons)) continue;
+        QVERIFY(Covered(placed, main) <= Covered(other, main));
       }
     }
     QVERIFY(Covered(placed, main) < static_cast<long long>(placed.width()) * placed.height());

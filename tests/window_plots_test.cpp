@@ -126,10 +126,14 @@ class WindowPlotsTest : public WindowTest {
     QVERIFY(details->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->isVisible());
     QVERIFY(details->findChild<QPushButton*>(QStringLiteral("cmdCopy"))->isVisible());
 
+    // On this small screen, with no room beside the main window, each plot
+    // is drawn at its least size at least.
     for (Tab tab : {kSectionTab, kRatingCurveTab}) {
       details->tabs()->setCurrentIndex(tab);
       QVERIFY(save_plot->isVisible());
-      QVERIFY(details->width() >= 640 && details->height() >= 480);
+      QWidget* plot = tab == kSectionTab ? static_cast<QWidget*>(details->section_plot())
+                                         : details->rating_curve()->plot();
+      QTRY_VERIFY(plot->width() >= 480 && plot->height() >= 400);
     }
     details->tabs()->setCurrentIndex(kRatingTableTab);
     QVERIFY(!save_plot->isVisible());

@@ -34,7 +34,8 @@ shot() {
     sleep 0.8
     import -window "$details" "$runtime/$tab.png"
   done
-  convert "$runtime/section.png" "$runtime/rating.png" +append "$out/plots-$name.png"
+  convert "$runtime/section.png" "$runtime/rating.png" -background '#d4d0c8' -gravity north +append \
+    "$out/plots-$name.png"
   stop_program
 }
 

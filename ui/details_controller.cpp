@@ -100,17 +100,34 @@ void DetailsController::Open() {
     connect(window_, &FlowDetailsWindow::copyRequested, this, &DetailsController::Copy);
     connect(window_, &FlowDetailsWindow::reportRequested, this, &DetailsController::SaveReport);
     connect(window_, &FlowDetailsWindow::printRequested, this, &DetailsController::PrintReport);
+    connect(window_, &FlowDetailsWindow::sizeWanted, this, &DetailsController::Place);
   }
   if (!window_->isVisible()) {
     Refresh();
-    Place();
+    Place(window_->size(), window_->LeastSize());
     window_->show();
   }
   window_->raise();
   window_->activateWindow();
 }
 
-void DetailsController::Place() {
+namespace {
+
+// The main window's Calculate and Exit, on the screen: the details window
+// keeps clear of them.
+QRect ButtonsOf(const QWidget* main) {
+  QRect buttons;
+  for (const char* name : {"cmdCalculate", "cmdQuit"}) {
+    if (const auto* button = main->findChild<QWidget*>(QLatin1String(name))) {
+      buttons |= QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+  }
+  return buttons;
+}
+
+}  // namespace
+
+void DetailsController::Place(QSize wanted, QSize least) {
   const QScreen* screen = main_->screen();
   if (screen == nullptr) return;
   // Before it is first shown the details window has no frame yet: it gets
@@ -120,12 +137,10 @@ void DetailsController::Place() {
   if (frame.isNull() && main_->windowHandle() != nullptr) {
     frame = main_->windowHandle()->frameMargins();
   }
-  const QSize inner = window_->size();
-  const QSize outer(inner.width() + frame.left() + frame.right(),
-                    inner.height() + frame.top() + frame.bottom());
-  const QRect placed = PlaceBeside(main_->frameGeometry(), outer, screen->availableGeometry());
-  window_->resize(placed.width() - frame.left() - frame.right(),
-                  placed.height() - frame.top() - frame.bottom());
+  const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QRect placed = PlaceBeside(main_->frameGeometry(), ButtonsOf(main_), wanted + framing,
+                                   least.width() + framing.width(), screen->availableGeometry());
+  window_->resize(placed.size() - framing);
   window_->move(placed.topLeft());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QTimer>
 #include <span>
 
@@ -49,7 +50,9 @@ class DetailsController : public QObject {
  private:
   void SheetChanged();
   void Refresh();
-  void Place();
+  // Beside the main window at `wanted`, or where the screen is short of
+  // room no smaller than `least` (inner sizes).
+  void Place(QSize wanted, QSize least);
   QAction* OpenAction(QMenu* menu);
 
   QWidget* main_;

@@ -5,12 +5,17 @@
 
 namespace ui {
 
-// Where a window of outer size `outer` goes beside the main window's frame
-// `main`, wholly inside the screen's `available` area: to its right, else to
-// its left, level with its top as far as the screen allows; where neither
-// side has room, wherever inside the area it covers the least of the main
-// window. A window larger than the area is cut to it. Gives the outer
-// rectangle, frame included.
-QRect PlaceBeside(const QRect& main, QSize outer, const QRect& available);
+// Where a window goes beside the main window's frame `main`, wholly inside
+// the screen's `available` area, level with the main window's top as far as
+// the area allows; all outer rectangles, frames included. In turn:
+// - at its `wanted` size, to the main window's right, else to its left;
+// - narrower, no narrower than `least_width`, on the side with the more room;
+// - that narrow over the main window, wherever it covers the least
+//   of it and nothing of `keep_clear` (the main window's Calculate and Exit);
+// - where even that cannot be, at the left of the area, over the side of the
+//   main window away from its buttons.
+// Its height is cut only to the area's.
+QRect PlaceBeside(const QRect& main, const QRect& keep_clear, QSize wanted, int least_width,
+                  const QRect& available);
 
 }  // namespace ui

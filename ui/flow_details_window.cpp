@@ -28,8 +28,11 @@ namespace {
 // pixels wide.
 constexpr int kStartWidth = 350;
 constexpr int kStartHeight = 560;
-// The plots' tabs widen the window to this at least, to be read.
+// The plots' tabs widen the window to this at least, to be read; where the
+// screen leaves too little room beside the main window, no less than to a
+// plot of kPlotLeastSize.
 constexpr QSize kPlotTabSize(640, 480);
+constexpr QSize kPlotLeastSize(480, 400);
 // The captions' column: a longer caption is wrapped, to leave the values
 // their room.
 constexpr int kCaptionWidth = 135;
@@ -153,19 +156,29 @@ void FlowDetailsWindow::TabChosen(int index) {
   QWidget* page = tabs_->widget(index);
   save_plot_->setVisible(page == section_page_ || page == rating_);
   if (page == tabs_->widget(0)) return;
-  const QSize grown = size().expandedTo(kPlotTabSize);
-  if (grown == size()) return;
-  resize(grown);
-  // Grown, it stays on the screen.
-  if (const QScreen* shown_on = screen()) {
-    const QRect available = shown_on->availableGeometry();
-    const QRect outer = frameGeometry();
-    const int x =
-        std::max(available.left(), std::min(outer.left(), available.right() - outer.width() + 1));
-    const int y =
-        std::max(available.top(), std::min(outer.top(), available.bottom() - outer.height() + 1));
-    if (x != outer.left() || y != outer.top()) move(x, y);
+  const QSize least = LeastSize();
+  const QSize grown = size().expandedTo(kPlotTabSize).expandedTo(least);
+  // Once placed for a plot, the window stays where the user leaves it until
+  // a tab wants more.
+  if (grown == size() || grown == asked_) return;
+  asked_ = grown;
+  emit sizeWanted(grown, least);
+}
+
+QSize FlowDetailsWindow::LeastSize() const {
+  QWidget* page = tabs_->currentWidget();
+  if (page == tabs_->widget(0)) return size();
+  // What the window takes about the plot, from the page laid out as it is
+  // shown; the table's page as if it held the section's plot.
+  QSize around;
+  if (page == rating_) {
+    around = size() - rating_->plot()->size();
+  } else {
+    const QMargins margins = section_page_->layout()->contentsMargins();
+    around = size() - page->size() +
+             QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
   }
+  return around + kPlotLeastSize;
 }
 
 void FlowDetailsWindow::SavePlot() {

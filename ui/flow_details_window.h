@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -63,11 +64,19 @@ class FlowDetailsWindow : public QWidget {
   // The plot of the tab in view as a PNG or SVG file; nothing on the
   // details' or the table's tab.
   void SavePlot();
+  // The least size the tab in view may be shrunk to where the screen is
+  // short of room: a plot's tab to a plot of 480 x 400, the details' tab
+  // not below its size.
+  QSize LeastSize() const;
 
  signals:
   void copyRequested();
   void reportRequested();
   void printRequested();
+  // A plot's tab asks for a larger window, `wanted` or, where the screen
+  // is short of room, no smaller than `least`: placed by whoever places the
+  // window beside the main one.
+  void sizeWanted(QSize wanted, QSize least);
 
  private:
   struct Row {
@@ -109,6 +118,7 @@ class FlowDetailsWindow : public QWidget {
   QLabel* readings_ = nullptr;
   QPushButton* copy_ = nullptr;
   int shows_ = 0;
+  QSize asked_;  // the size a plot's tab last asked for
 };
 
 }  // namespace ui
