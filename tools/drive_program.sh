@@ -71,3 +71,16 @@ stop_program() {
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
+
+# open_details: opens the flow details with Ctrl+D and sets `details` to its
+# window; stops the program and fails when it does not show.
+open_details() {
+  xdotool key --window "$main_window" ctrl+d
+  details=$(window_named 'Flow Details - Manning Equation')
+  if [ -z "$details" ]; then
+    echo "The flow details did not show." >&2
+    stop_program
+    return 1
+  fi
+  sleep 0.5
+}

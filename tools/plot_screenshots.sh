@@ -19,15 +19,8 @@ shot() {
   local name=$1
   shift
   start_program "$@"
-  xdotool key --window "$main_window" ctrl+d
   local details
-  details=$(window_named 'Flow Details - Manning Equation')
-  if [ -z "$details" ]; then
-    echo "The flow details did not show." >&2
-    stop_program
-    return 1
-  fi
-  sleep 0.5
+  open_details
   local tab
   for tab in section rating; do
     xdotool key --window "$details" ctrl+Tab

@@ -21,15 +21,8 @@ shot() {
   local name=$1
   shift
   start_program "$@"
-  xdotool key --window "$main_window" ctrl+d
   local details
-  details=$(window_named 'Flow Details - Manning Equation')
-  if [ -z "$details" ]; then
-    echo "The flow details did not show." >&2
-    stop_program
-    return 1
-  fi
-  sleep 0.5
+  open_details
   xdotool key --window "$details" ctrl+Tab
   sleep 0.8
   import -window "$details" "$runtime/$name.png"
