@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Runs the libraries' unit tests once more, built by clang under AddressSanitizer
-# and UndefinedBehaviorSanitizer (build-sanitize/). Extra arguments go to ctest.
+# Runs the unit tests and the window's tests once more, built by clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/). Extra
+# arguments go to ctest.
 set -euo pipefail
 # shellcheck source=tools/sanitize_build.sh
 source "$(dirname "${BASH_SOURCE[0]}")/sanitize_build.sh"
 
-exec ctest --test-dir "$sanitize_dir" -L unit --output-on-failure --no-tests=error "$@"
+# The tests also look for a use of a function's locals after it has returned
+# and for a global read before its initialisation in another file; the
+# fuzzers go without, for their speed.
+export ASAN_OPTIONS=$ASAN_OPTIONS:detect_stack_use_after_return=1
+ASAN_OPTIONS+=:check_initialization_order=1:strict_init_order=1
+exec ctest --test-dir "$sanitize_dir" -L '^(unit|ui)$' --output-on-failure --no-tests=error "$@"

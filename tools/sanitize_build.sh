@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sourced by tools/sanitize.sh and tools/fuzz.sh: installs what the project
 # needs, then configures (when needed) and builds build-sanitize/: the
-# libraries of standard C++, manning-flow, their unit tests and the fuzz
-# targets compiled by clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Nothing of the toolkit is built there: it and
-# the font libraries report leaks of their own.
+# libraries, manning-flow, the window program, their unit and window tests
+# and the fuzz targets compiled by clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer (Qt itself is not instrumented). Leaks of the
+# libraries the window links are suppressed by tools/lsan.supp.
 set -euo pipefail
 # shellcheck source=tools/setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -17,9 +17,10 @@ sanitize_flags+=" -fsanitize=fuzzer-no-link"
 cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$sanitize_flags" \
   -DCALC_WERROR="$werror" -DCALC_BUILD_BENCHMARKS=OFF -DCALC_BUILD_FUZZER=ON \
-  -DCALC_BUILD_UI=OFF >/dev/null
+  -DCALC_BUILD_UI=ON >/dev/null
 cmake --build "$sanitize_dir"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
