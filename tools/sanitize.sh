@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the unit tests and the window's tests once more, built by clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/). Extra
-# arguments go to ctest.
+# Runs the unit tests, the window's tests and manning-flow's once more, built
+# by clang under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-sanitize/). Extra arguments go to ctest.
 set -euo pipefail
 # shellcheck source=tools/sanitize_build.sh
 source "$(dirname "${BASH_SOURCE[0]}")/sanitize_build.sh"
@@ -11,4 +11,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/sanitize_build.sh"
 # fuzzers go without, for their speed.
 export ASAN_OPTIONS=$ASAN_OPTIONS:detect_stack_use_after_return=1
 ASAN_OPTIONS+=:check_initialization_order=1:strict_init_order=1
-exec ctest --test-dir "$sanitize_dir" -L '^(unit|ui)$' --output-on-failure --no-tests=error "$@"
+exec ctest --test-dir "$sanitize_dir" -L '^(unit|ui|cli)$' --output-on-failure --no-tests=error "$@"
