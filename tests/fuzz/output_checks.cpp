@@ -15,7 +15,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kNotesKey = "notes";
 // Any number of rows after the header.
-constexpr std::size_t kAnyRows = static_cast<std::size_t>(-1);
+constexpr std::size_t kAnyRows = kAnyCount;
 
 std::string Quoted(std::string_view text) { return manning_flow::QuoteUserText(text); }
 
@@ -110,9 +110,13 @@ void CheckCaseJson(std::string_view json, const manning_flow::CaseReport& report
   }
 }
 
+void CheckCaseJsonKeys(std::string_view json) {
+  CheckKeys(Parse("a case's JSON that does not parse", json), FixedKeys(), json);
+}
+
 void CheckBatchJson(std::string_view json, std::size_t cases) {
   const Json parsed = Parse("a batch's JSON that does not parse", json);
-  if (!parsed.is_array() || parsed.size() != cases) {
+  if (!parsed.is_array() || (cases != kAnyCount && parsed.size() != cases)) {
     Fail("a batch's JSON without one object a case", Quoted(json));
   }
   for (const Json& object : parsed) CheckKeys(object, FixedKeys(), json);

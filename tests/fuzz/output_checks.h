@@ -17,7 +17,12 @@ namespace fuzz {
 // that reads back exactly, a word, true or false, or null; the notes' texts).
 void CheckCaseJson(std::string_view json, const manning_flow::CaseReport& report);
 
-// A batch's JSON: an array of `cases` objects, each with the fixed keys.
+// A case's JSON whose report is not at hand: it parses, with the fixed keys.
+void CheckCaseJsonKeys(std::string_view json);
+
+// A batch's JSON: an array of `cases` objects (any number for kAnyCount),
+// each with the fixed keys.
+inline constexpr std::size_t kAnyCount = static_cast<std::size_t>(-1);
 void CheckBatchJson(std::string_view json, std::size_t cases);
 
 // CSV under the header of the fixed keys: it reads, the header is those
