@@ -70,7 +70,8 @@ void CheckRefusal(const UsageError& error) {
 std::vector<std::string> WrittenAgain(const GivenOptions& given) {
   std::vector<std::string> arguments;
   for (std::size_t i = 0; i < kCaseOptionCount; ++i) {
-    if (given.cases[i]) arguments.push_back("--" + std::string(kCaseOptionRows[i].name) + "=" + *given.cases[i]);
+    if (given.cases[i])
+      arguments.push_back("--" + std::string(kCaseOptionRows[i].name) + "=" + *given.cases[i]);
   }
   for (std::size_t i = 0; i < kRunOptionCount; ++i) {
     if (!given.runs[i]) continue;

@@ -62,7 +62,8 @@ std::string FileText(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, std::string_view text) {
-  std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 // The folder as every run starts in it.
@@ -182,7 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (std::holds_alternative<Finished>(request)) {
-    if (run.status != kExitSolved || run.out.empty()) Fail("--help or --version without its text", "");
+    if (run.status != kExitSolved || run.out.empty())
+      Fail("--help or --version without its text", "");
     fuzz::CheckUtf8("the help", run.out);
     return 0;
   }
