@@ -7,7 +7,9 @@
 # tests/fuzz/<target>_fuzzer.cpp: calculate, manning_flow, rating, options,
 # run, outline, and pdf_report where the window's libraries are built; "all"
 # runs every target built, in turn, and ends with the first that fails.
-# tests/fuzz/<target>.dict is its dictionary where there is one. Inputs grow
+# tests/fuzz/<target>.dict is its dictionary where there is one. With
+# CALC_FUZZ_KEEP=DIR the grown corpus of each target is kept in DIR/<target>
+# (tools/fuzz_coverage.sh measures what they reach). Inputs grow
 # to 64 KiB (-len_control=0 starts them at any length at once). Extra
 # arguments go to the fuzzer, e.g. -jobs=2.
 set -euo pipefail
@@ -55,6 +57,11 @@ for name in "${targets[@]}"; do
     tee "$work/$name.log" | grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)'
   status=${PIPESTATUS[0]}
   set -e
+  if [ -n "${CALC_FUZZ_KEEP:-}" ]; then
+    mkdir -p "$CALC_FUZZ_KEEP"
+    rm -rf "${CALC_FUZZ_KEEP:?}/$name"
+    cp -r "$corpus" "$CALC_FUZZ_KEEP/$name"
+  fi
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name.log")
   echo "== $name: ${executions:-?} executions in $seconds s, status $status"
   [ "$status" -eq 0 ] || exit "$status"
