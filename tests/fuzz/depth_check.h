@@ -12,8 +12,9 @@ namespace fuzz {
 // depth to within the residual's tolerance, which is the tolerance on the
 // depth that the residual's slope gives between the two depths. The
 // single-precision working of the residual widens both by its rounding.
-// `flow_case` is the case as the sheet held it before the search.
-void CheckFoundDepth(const calc::FlowCase& flow_case, const calc::DepthSearchResult& search,
+// `typed` is the case as the sheet held it before the search; the residual
+// is taken on its numbers as the sheet reads them, in single precision.
+void CheckFoundDepth(const calc::FlowCase& typed, const calc::DepthSearchResult& search,
                      double shown_depth);
 
 }  // namespace fuzz
