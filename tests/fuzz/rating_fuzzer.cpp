@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ using fuzz::Fail;
 // Tables of more rows are read as ranges but not worked out: a table of the
 // most rows takes seconds under the sanitizers.
 constexpr std::size_t kMostRowsWorkedOut = 4000;
+constexpr double kLargest = std::numeric_limits<double>::max();
 
 std::string_view NextLine(std::string_view& input) {
   const std::size_t end = std::min(input.find('\n'), input.size());
@@ -55,11 +57,22 @@ void CheckRows(const calc::RatingRange& range, const std::vector<calc::RatingRow
       Fail("a rating row past \"to\"", Digits(row.depth));
     if (i > 0 && !(row.depth > rows[i - 1].depth))
       Fail("rating rows out of order", Digits(row.depth));
+    // A discharge V A beyond the largest double is infinite in the table
+    // (the details give it none, with its reason): only that may be.
+    const bool discharge_overflows =
+        std::isfinite(row.velocity) && std::fabs(row.velocity) * row.area > kLargest;
     for (double value : {row.area, row.wetted_perimeter, row.hydraulic_radius, row.top_width,
-                         row.velocity, row.discharge}) {
+                         row.velocity, discharge_overflows ? 0.0 : row.discharge}) {
       if (!std::isfinite(value)) Fail("a rating row that is not finite", Digits(row.depth));
     }
   }
+}
+
+// A JSON cell holds the row's very number, or null where it has none that
+// is finite.
+bool Holds(const nlohmann::json& cell, double value) {
+  if (!std::isfinite(value)) return cell.is_null();
+  return cell.is_number() && cell.get<double>() == value;
 }
 
 // The JSON's depths and discharges read back as the rows' own.
@@ -67,8 +80,8 @@ void CheckJsonValues(const std::string& json, const std::vector<calc::RatingRow>
   const auto parsed = nlohmann::json::parse(json);
   const auto& table = parsed.at("rating");
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (table[i].at("depth").get<double>() != rows[i].depth ||
-        table[i].at("discharge").get<double>() != rows[i].discharge) {
+    if (!Holds(table[i].at("depth"), rows[i].depth) ||
+        !Holds(table[i].at("discharge"), rows[i].discharge)) {
       Fail("a rating's JSON row that is not the table's", std::to_string(i));
     }
   }
