@@ -3,7 +3,8 @@
 // undefined behaviour (the sanitizers); a refusal without words, not in
 // UTF-8, or of more than one line; --help or --version that writes nothing
 // or ends with another status than 0; options that do not read back the same
-// when written again as --name=value; or a run's request that does not
+// when written again as --name=value (an empty value as an argument of its
+// own); or a run's request that does not
 // follow its options: the batch, output, rating and digits given, the
 // format --json or --format asks for (CSV for a batch without either), the
 // case's texts.
@@ -66,19 +67,28 @@ void CheckRefusal(const UsageError& error) {
   if (error.message.find('\n') != std::string::npos) Fail("a refusal of two lines", error.message);
 }
 
-// The options as --name=value, each once, flags bare.
+// An option with its value as --name=value; an empty value, which "="
+// cannot carry, as an argument of its own.
+void Append(std::vector<std::string>& arguments, const OptionRow& row, const std::string& value) {
+  const std::string name = "--" + std::string(row.name);
+  if (row.value_name.empty()) {
+    arguments.push_back(name);
+  } else if (value.empty()) {
+    arguments.push_back(name);
+    arguments.emplace_back();
+  } else {
+    arguments.push_back(name + "=" + value);
+  }
+}
+
+// The options given, each once, flags bare.
 std::vector<std::string> WrittenAgain(const GivenOptions& given) {
   std::vector<std::string> arguments;
   for (std::size_t i = 0; i < kCaseOptionCount; ++i) {
-    if (given.cases[i])
-      arguments.push_back("--" + std::string(kCaseOptionRows[i].name) + "=" + *given.cases[i]);
+    if (given.cases[i]) Append(arguments, kCaseOptionRows[i], *given.cases[i]);
   }
   for (std::size_t i = 0; i < kRunOptionCount; ++i) {
-    if (!given.runs[i]) continue;
-    const OptionRow& row = kRunOptionRows[i];
-    std::string argument = "--" + std::string(row.name);
-    if (!row.value_name.empty()) argument += "=" + *given.runs[i];
-    arguments.push_back(argument);
+    if (given.runs[i]) Append(arguments, kRunOptionRows[i], *given.runs[i]);
   }
   return arguments;
 }
@@ -139,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const GivenOptions& given = std::get<GivenOptions>(parsed.result);
   const Parsed again = Parse(WrittenAgain(given));
   const auto* reread = std::get_if<GivenOptions>(&again.result);
-  if (!reread || !Same(given, *reread)) Fail("options that do not read back as --name=value", "");
+  if (!reread || !Same(given, *reread))
+    Fail("options that do not read back when written again", "");
   try {
     CheckRequest(given, CheckOptions(given));
   } catch (const UsageError& error) {
