@@ -4,10 +4,9 @@
 // UTF-8, or of more than one line; --help or --version that writes nothing
 // or ends with another status than 0; options that do not read back the same
 // when written again as --name=value (an empty value as an argument of its
-// own); or a run's request that does not
-// follow its options: the batch, output, rating and digits given, the
-// format --json or --format asks for (CSV for a batch without either), the
-// case's texts.
+// own); or a run's request that does not follow its options: the batch,
+// output, rating and digits given, the format --json or --format asks for
+// (CSV for a batch without either), the case's texts.
 //
 // Input: one argument a line.
 #include <cstddef>
