@@ -31,7 +31,7 @@ if [ "$target" = all ]; then
 elif [ -x "$fuzz_dir/${target}_fuzzer" ]; then
   targets=("$target")
 else
-  echo "CALC_FUZZ_TARGET is all or one of: $(built_targets | tr '\n' ' '), not $target" >&2
+  echo "CALC_FUZZ_TARGET is all or one of: $(built_targets | paste -sd ' '), not $target" >&2
   exit 2
 fi
 
