@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "hydraulics/flow_details.h"
 #include "hydraulics/manning_constants.h"
 #include "tests/fuzz/fuzz_failure.h"
+#include "tests/fuzz/section_check.h"
 
 namespace fuzz {
 namespace {
@@ -58,6 +60,21 @@ calc::FlowCase AsTheSheetReadsIt(calc::FlowCase c) {
   return c;
 }
 
+// The sheet's own section at a trial depth, with the bound of its
+// single-precision working: a parabola's trial top width sqrt(y K) from its
+// K = T^2 / y as typed, a sized pipe's diameter from the depth. Its loss can
+// be far above a rounding, as where the parabola's arc term cancels.
+SheetSection SheetSectionAt(const calc::FlowCase& c, double depth) {
+  const float y = Single(depth);
+  float width = Single(c.width);
+  if (c.shape == calc::ChannelShape::Parabolic) {
+    const float k = Single(static_cast<double>(width) * width / Single(c.parabola_depth));
+    width = Single(std::sqrt(static_cast<double>(y) * k));
+  }
+  return RegularSection(c.shape, y, width, Single(c.side_slope),
+                        static_cast<float>(std::numbers::pi));
+}
+
 std::optional<Residual> ResidualAt(calc::FlowCase flow_case, double depth) {
   const bool by_discharge = flow_case.mode == calc::CalculationMode::DepthGivenDischarge;
   // Every trial of the sized pipe is the pipe whose depth of greatest
@@ -73,9 +90,21 @@ std::optional<Residual> ResidualAt(calc::FlowCase flow_case, double depth) {
                             (calc::kManning * std::sqrt(Single(flow_case.slope_percent / 100)));
     const double radius_term = std::pow(s.hydraulic_radius, calc::kRadiusExponent);
     const double share = kResidualRounding + SurveyedRounding(flow_case, s);
-    const Residual r{required - radius_term,
-                     share * (std::fabs(required) + std::fabs(radius_term))};
-    if (!std::isfinite(r.value) || !std::isfinite(r.noise)) return std::nullopt;
+    double geometry = 0;
+    if (flow_case.shape != calc::ChannelShape::Irregular) {
+      const SheetSection sheet = SheetSectionAt(flow_case, depth);
+      const double area_share = sheet.area.error / std::fabs(sheet.area.value);
+      const double radius_share =
+          area_share + sheet.perimeter.error / std::fabs(sheet.perimeter.value);
+      geometry = 2 * ((by_discharge ? std::fabs(required) * area_share : 0) +
+                      calc::kRadiusExponent * std::fabs(radius_term) * radius_share);
+    }
+    Residual r{required - radius_term,
+               share * (std::fabs(required) + std::fabs(radius_term)) + geometry};
+    // A section the sheet's formulas cannot be bounded on leaves the residual
+    // unbounded: nothing is claimed of it.
+    if (std::isnan(r.noise)) r.noise = std::numeric_limits<double>::infinity();
+    if (!std::isfinite(r.value)) return std::nullopt;
     return r;
   } catch (const calc::CalculationStop&) {
     return std::nullopt;

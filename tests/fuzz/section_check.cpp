@@ -12,14 +12,9 @@ namespace {
 
 using calc::ChannelShape;
 
-struct Expected {
-  Bounded area;
-  Bounded perimeter;
-};
-
 // A dimension as the sheet reads it: the field's number in single precision.
-Bounded Dimension(const calc::CalculatorSheet& sheet, calc::FieldRef field) {
-  return Bounded::Exact(static_cast<float>(sheet.ReadNumber(field)));
+float Dimension(const calc::CalculatorSheet& sheet, calc::FieldRef field) {
+  return static_cast<float>(sheet.ReadNumber(field));
 }
 
 // The central angle of a pipe filled to y: 2 atan2(sqrt(y (D - y)), D / 2 - y).
@@ -67,10 +62,13 @@ Bounded ParabolaArc(Bounded x) {
           (1 + ratio_slope) * x.error + 4 * kDoubleLoss * (cancellation + root + ratio)};
 }
 
-Expected RegularSection(const calc::CalculatorSheet& sheet, ChannelShape shape, float depth) {
+}  // namespace
+
+SheetSection RegularSection(ChannelShape shape, float depth, float width, float side_slope,
+                            float sheet_pi) {
   const Bounded y = Bounded::Exact(depth);
-  const Bounded b = Dimension(sheet, calc::txtWidth(shape));
-  const Bounded z = Dimension(sheet, calc::Text2(shape));
+  const Bounded b = Bounded::Exact(width);
+  const Bounded z = Bounded::Exact(side_slope);
   switch (shape) {
     case ChannelShape::Rectangular:
       return {Stored(y * b), Stored(2 * y + b)};
@@ -81,7 +79,7 @@ Expected RegularSection(const calc::CalculatorSheet& sheet, ChannelShape shape, 
     case ChannelShape::Circular: {
       // Above the crown the pipe is full.
       const double filled = std::fmin(y.value, b.value);
-      const Bounded theta = CentralAngle(filled, b.value, sheet.Pi);
+      const Bounded theta = CentralAngle(filled, b.value, sheet_pi);
       return {Stored(b * b * AngleLessSine(theta) / Bounded::Exact(8)),
               Stored(b * theta / Bounded::Exact(2))};
     }
@@ -95,6 +93,8 @@ Expected RegularSection(const calc::CalculatorSheet& sheet, ChannelShape shape, 
   }
   return {};
 }
+
+namespace {
 
 void CheckShown(const calc::CalculatorSheet& sheet, calc::FieldRef field, const char* name,
                 Bounded expected) {
@@ -112,7 +112,9 @@ void CheckSectionResults(const calc::CalculatorSheet& sheet, ChannelShape shape,
   Bounded area = Bounded::Shown(sheet.ReadNumber(calc::kAreaField));
   Bounded perimeter = Bounded::Shown(sheet.ReadNumber(calc::kWettedPerimeterField));
   if (shape != ChannelShape::Irregular) {
-    const Expected expected = RegularSection(sheet, shape, depth);
+    const SheetSection expected =
+        RegularSection(shape, depth, Dimension(sheet, calc::txtWidth(shape)),
+                       Dimension(sheet, calc::Text2(shape)), sheet.Pi);
     CheckShown(sheet, calc::kAreaField, "A", expected.area);
     CheckShown(sheet, calc::kWettedPerimeterField, "P", expected.perimeter);
     area = expected.area;
