@@ -45,14 +45,16 @@ struct Residual {
 
 float Single(double value) { return static_cast<float>(value); }
 
-// The case as the sheet reads it: every number rounded to single precision.
-// The rounding can make two surveyed points equally low, which moves the
-// lowest point the section is summed from.
+// The case as the sheet reads it: every number rounded to single precision
+// but the parabola's top width and depth, whose K = T^2 / y it works out in
+// double precision before it keeps it. The rounding can make two surveyed
+// points equally low, which moves the lowest point the section is summed
+// from.
 calc::FlowCase AsTheSheetReadsIt(calc::FlowCase c) {
-  for (double* value :
-       {&c.width, &c.side_slope, &c.parabola_depth, &c.manning_n, &c.velocity, &c.discharge}) {
+  for (double* value : {&c.side_slope, &c.manning_n, &c.velocity, &c.discharge}) {
     *value = Single(*value);
   }
+  if (c.shape != calc::ChannelShape::Parabolic) c.width = Single(c.width);
   for (std::size_t k = 0; k < c.point_x.size(); ++k) {
     c.point_x[k] = Single(c.point_x[k]);
     c.point_y[k] = Single(c.point_y[k]);
@@ -68,7 +70,7 @@ SheetSection SheetSectionAt(const calc::FlowCase& c, double depth) {
   const float y = Single(depth);
   float width = Single(c.width);
   if (c.shape == calc::ChannelShape::Parabolic) {
-    const float k = Single(static_cast<double>(width) * width / Single(c.parabola_depth));
+    const float k = Single(c.width * c.width / c.parabola_depth);
     width = Single(std::sqrt(static_cast<double>(y) * k));
   }
   return RegularSection(c.shape, y, width, Single(c.side_slope),
