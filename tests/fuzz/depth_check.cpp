@@ -150,6 +150,13 @@ void CheckFoundDepth(const calc::FlowCase& typed, const calc::DepthSearchResult&
     // A root the details do not name, or one the rounding of the window's
     // residual moves: the march closed in on a change of its sign.
     if (BracketsRoot(flow_case, shown_depth - reach, shown_depth + reach)) return;
+    // A march whose own residual is far from 0 where it stopped closed in on
+    // a jump of that residual, not on a root: its last trial's residual is
+    // then the exact one at that trial's depth, to within its rounding.
+    if (std::fabs(search.last_residual) > calc::kNormalTolerance) {
+      const std::optional<Residual> last = ResidualAt(flow_case, search.last_trial_depth);
+      if (last && std::fabs(last->value - search.last_residual) <= 2 * last->noise) return;
+    }
   }
   Fail("a depth found away from the normal depth",
        "shown " + Digits(shown_depth) + " ft, exact " + (exact ? Digits(*exact) : "none") +

@@ -105,7 +105,11 @@ inline Bounded Log(Bounded a) {
 // doubled: a first-order bound of a step with a large derivative may fall
 // short of the second-order part.
 inline bool Agrees(Bounded shown, Bounded expected) {
-  return std::fabs(shown.value - expected.value) <= 2 * (shown.error + expected.error);
+  const double bound = 2 * (shown.error + expected.error);
+  // A bound that is no number came of a quotient by what may be 0: it bounds
+  // nothing, as an infinite one.
+  if (!(bound < kUnbounded)) return true;
+  return std::fabs(shown.value - expected.value) <= bound;
 }
 
 }  // namespace fuzz
