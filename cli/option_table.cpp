@@ -1,6 +1,8 @@
 #include "cli/option_table.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "cli/help_text.h"
@@ -14,6 +16,16 @@
 namespace manning_flow {
 namespace {
 
+// An argument as typed where it prints as one line of UTF-8, an option's
+// name as a rule; otherwise quoted and escaped, as other user text is.
+std::string AsTyped(std::string_view text) {
+  const bool plain =
+      FindInvalidUtf8(text) == std::string_view::npos &&
+      std::none_of(text.begin(), text.end(), [](char c) { return c >= 0 && c < 0x20; }) &&
+      text.find('\x7F') == std::string_view::npos;
+  return plain ? std::string(text) : QuoteUserText(text);
+}
+
 // "--width=" with nothing after "=": CLI11 would take the next argument as its
 // value, and then stumble over the one after that.
 void RefuseEmptyValues(int argc, char** argv) {
@@ -22,7 +34,7 @@ void RefuseEmptyValues(int argc, char** argv) {
     if (argument == "--") return;
     if (argument.starts_with("--") && argument.size() > 3 && argument.ends_with('=') &&
         argument.find('=') + 1 == argument.size()) {
-      throw UsageError{std::string(argument.substr(0, argument.size() - 1)) +
+      throw UsageError{AsTyped(argument.substr(0, argument.size() - 1)) +
                        ": the value after \"=\" is empty"};
     }
   }
@@ -50,7 +62,8 @@ std::string ParseErrorWords(const CLI::App& app, const CLI::ParseError& error) {
     const std::vector<std::string> extras = app.remaining();
     if (!extras.empty()) return "unexpected argument " + QuoteUserText(extras.front());
   }
-  return error.what();
+  // CLI11's own words repeat what was typed.
+  return AsTyped(error.what());
 }
 
 // An option of the table bound to its text, to be read after parsing.

@@ -1,10 +1,13 @@
 // Runs Calculate on a sheet built from arbitrary bytes and fails on anything
 // a user could never be allowed to see: a crash or undefined behaviour (the
 // sanitizers), a stop without words, a result text that is not one number
-// with one sign place, results that do not satisfy Manning's equation, a
-// depth at or below zero shown as found, a search that stops without giving
-// back the texts it tried, a second Calculate that shows something else, or
-// flow details with a line that has neither a finite value nor a reason.
+// with one sign place, an area, wetted perimeter or hydraulic radius off the
+// shape's formulas, results that do not satisfy Manning's equation, a depth
+// found away from the exact normal depth of the flow details, a search that
+// does not stop when its trial budget is one short or that stops without
+// giving back the texts it tried, a second Calculate that shows something
+// else, or flow details with a line that has neither a finite value nor a
+// reason.
 //
 // Input: byte 0 picks the shape and byte 1 the calculation (as the digits
 // '0' to '5' and '0' to '6' read in a text seed), an optional newline, then
@@ -16,8 +19,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,18 @@
 #include "calc/sheet_details.h"
 #include "hydraulics/flow_details.h"
 #include "hydraulics/manning_constants.h"
+#include "tests/fuzz/depth_check.h"
+#include "tests/fuzz/fuzz_failure.h"
+#include "tests/fuzz/rounding_bound.h"
+#include "tests/fuzz/section_check.h"
+#include "text/number_text.h"
 
 namespace {
 
 using calc::FieldRef;
+using fuzz::Bounded;
+using fuzz::Digits;
+using fuzz::Fail;
 
 std::vector<FieldRef> FieldsInRecordOrder() {
   std::vector<FieldRef> fields;
@@ -45,11 +54,6 @@ std::vector<FieldRef> FieldsInRecordOrder() {
 const std::vector<FieldRef>& AllFields() {
   static const std::vector<FieldRef> fields = FieldsInRecordOrder();
   return fields;
-}
-
-[[noreturn]] void Fail(const char* what, const std::string& detail) {
-  std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
-  std::abort();
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -78,61 +82,90 @@ struct SheetTexts {
   friend bool operator==(const SheetTexts&, const SheetTexts&) = default;
 };
 
-// Below this a single-precision number loses digits to underflow, and its
-// text no longer tells the value the calculation used.
-constexpr double kTiny = 1e-30;
-
-bool Ordinary(double value) { return value == 0 || std::fabs(value) >= kTiny; }
-
-// Two magnitudes that agree to a few roundings of 7 significant digits, each
-// shown text being exact to 5e-7 of its value.
-bool AgreeToShownDigits(double a, double b) {
-  constexpr double kTolerance = 1e-5;
-  if (std::fabs(a) < kTiny || std::fabs(b) < kTiny) return true;
-  return std::fabs(a - b) <= kTolerance * std::fmax(std::fabs(a), std::fabs(b));
+// A field's number as the last Calculate used it: a given one as the sheet
+// reads it, rounded to single precision; a result as its text shows it.
+Bounded FieldValue(const calc::CalculatorSheet& sheet, FieldRef field) {
+  const double number = sheet.ReadNumber(field);
+  if (sheet.State(field) == calc::FieldState::Result) return Bounded::Shown(number);
+  return Bounded::Exact(static_cast<float>(number));
 }
 
-// After a direct calculation the texts on the window satisfy Manning's
-// equation, whatever was solved for: |V| = (1.49 / |n|) R^(2/3) sqrt(S), with
-// S the slope field in percent, and Q = V A.
-void CheckManningHolds(const calc::CalculatorSheet& sheet) {
-  const double radius = sheet.ReadNumber(calc::kHydraulicRadiusField);
-  const double slope = sheet.ReadNumber(calc::kSlope) / 100.0;
-  const double n = std::fabs(sheet.ReadNumber(calc::kManningN));
-  const double velocity = std::fabs(sheet.ReadNumber(calc::kVelocity));
-  const double area = sheet.ReadNumber(calc::kAreaField);
-  const double discharge = std::fabs(sheet.ReadNumber(calc::kDischarge));
-  if (!(radius > 0) || !(slope >= 0) || !(n > 0)) return;
-  for (const double value : {radius, slope, n, velocity, area, discharge}) {
-    if (!Ordinary(value)) return;
+// The slope as a fraction; its field shows it in percent.
+Bounded SlopeValue(const calc::CalculatorSheet& sheet) {
+  const double percent = sheet.ReadNumber(calc::kSlope);
+  if (sheet.State(calc::kSlope) == calc::FieldState::Result) {
+    return Bounded::Shown(percent) / Bounded::Exact(100);
   }
-  const double manning =
-      calc::kManning / n * std::pow(radius, calc::kRadiusExponent) * std::sqrt(slope);
-  if (!AgreeToShownDigits(velocity, manning)) {
+  return Bounded::Exact(static_cast<float>(percent / 100.0));
+}
+
+// After a direct calculation the values on the window satisfy Manning's
+// equation, signs and all: what was solved for (V, S or n) against the
+// equation solved for it from the others, V = (1.49 / n) R^(2/3) sqrt(S),
+// S = (n V / (1.49 R^(2/3)))^2 or n = 1.49 R^(2/3) sqrt(S) / V, and Q = V A,
+// each within the rounding of the values it is made of.
+void CheckManningHolds(const calc::CalculatorSheet& sheet, calc::Unknown unknown) {
+  const Bounded radius_term =
+      Pow(Bounded::Shown(sheet.ReadNumber(calc::kHydraulicRadiusField)), calc::kRadiusExponent);
+  const Bounded area = Bounded::Shown(sheet.ReadNumber(calc::kAreaField));
+  const Bounded n = FieldValue(sheet, calc::kManningN);
+  const Bounded velocity = FieldValue(sheet, calc::kVelocity);
+  const Bounded discharge = FieldValue(sheet, calc::kDischarge);
+  const Bounded slope = SlopeValue(sheet);
+  const Bounded manning = Bounded::Exact(calc::kManning);
+  Bounded solved;
+  Bounded equation;
+  switch (unknown) {
+    case calc::Unknown::Velocity:
+      solved = velocity;
+      equation = manning / n * radius_term * Sqrt(slope);
+      break;
+    case calc::Unknown::Slope: {
+      solved = slope;
+      const Bounded root = n * velocity / (manning * radius_term);
+      equation = root * root;
+      break;
+    }
+    case calc::Unknown::ManningN:
+      solved = n;
+      equation = manning * radius_term * Sqrt(slope) / velocity;
+      break;
+    case calc::Unknown::Depth:
+      return;
+  }
+  equation = fuzz::Stored(equation);
+  if (!Agrees(solved, equation)) {
     Fail("the results do not satisfy Manning's equation",
-         "V " + std::to_string(velocity) + " against " + std::to_string(manning));
+         "solved " + Digits(solved.value) + ", the equation gives " + Digits(equation.value) +
+             " +- " + Digits(equation.error));
   }
-  if (!AgreeToShownDigits(discharge, velocity * std::fabs(area))) {
-    Fail("the discharge is not velocity times area",
-         "Q " + std::to_string(discharge) + " against " + std::to_string(velocity * area));
+  const Bounded flow = fuzz::Stored(velocity * area);
+  if (!Agrees(discharge, flow)) {
+    Fail("the discharge is not velocity times area", "Q " + sheet.Text(calc::kDischarge) +
+                                                         " against " + Digits(flow.value) + " +- " +
+                                                         Digits(flow.error));
   }
 }
 
-// A depth is found where the last trial satisfies Manning's equation within
-// the tolerance, or where the step was halved below the smallest next to a
-// change of sign; never beyond the trial budget.
-void CheckFoundDepth(const calc::CalculationOutcome& outcome) {
-  if (!outcome.search) Fail("a depth search without its account", "");
-  const calc::DepthSearchResult& search = *outcome.search;
-  if (search.trials > calc::kMaxDepthTrials) {
-    Fail("more trials than the budget", std::to_string(search.trials));
+// A search that made N trials, given a budget of N - 1, makes the same
+// trials, stops for its budget, and gives back the depth and width texts it
+// started with.
+void CheckTrialBudget(const calc::CalculatorSheet& before, const calc::CalculationOutcome& found,
+                      calc::ChannelShape shape) {
+  if (found.trials() == 0) return;
+  calc::CalculatorSheet sheet = before;
+  const calc::CalculationOutcome short_of =
+      calc::Calculate(sheet, {.trial_budget = found.trials() - 1});
+  if (short_of.ok || short_of.reason != calc::StopReason::TrialBudgetSpent ||
+      short_of.trials() != found.trials() - 1) {
+    Fail("a search one trial short of its budget did not stop for it",
+         std::to_string(found.trials()) + " trials, then " + std::to_string(short_of.trials()) +
+             ": " + short_of.message);
   }
-  if (search.ending != calc::SearchEnding::Found) Fail("a depth shown but not found", "");
-  if (!(std::fabs(search.last_residual) <= calc::kNormalTolerance) &&
-      !(search.last_step < calc::kSmallestStep)) {
-    Fail("a depth found away from Manning's equation",
-         "residual " + std::to_string(search.last_residual) + ", step " +
-             std::to_string(search.last_step));
+  for (const FieldRef field : {calc::txtDepth(shape), calc::txtWidth(shape)}) {
+    if (sheet.Text(field) != before.Text(field)) {
+      Fail("a search that spent its budget left a trial text", sheet.Text(field));
+    }
   }
 }
 
@@ -144,8 +177,6 @@ void CheckResultTexts(const calc::CalculatorSheet& sheet) {
     }
   }
 }
-
-}  // namespace
 
 // The details of the sheet as the window shows them after this Calculate.
 void CheckDetails(const calc::CalculatorSheet& sheet, const calc::CalculationOutcome& outcome) {
@@ -166,6 +197,17 @@ void CheckDetails(const calc::CalculatorSheet& sheet, const calc::CalculationOut
   }
   calc::ReadingLines(sheet);
 }
+
+// The depth of the section the sheet computed last: the depth typed, or the
+// last trial of a search as its field showed it, 7 digits read back.
+float SectionDepth(const calc::CalculatorSheet& sheet, const calc::CalculationOutcome& outcome,
+                   FieldRef depth_field) {
+  if (!outcome.search) return static_cast<float>(sheet.ReadNumber(depth_field));
+  return static_cast<float>(
+      calc::ParseNumber(calc::FormatSingle(outcome.search->last_trial_depth)));
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
@@ -191,8 +233,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const calc::CalculationFields& calculation = calc::FieldsOf(mode);
   const FieldRef depth = calc::txtDepth(shape);
   const FieldRef width = calc::txtWidth(shape);
-  const std::string depth_before = sheet.Text(depth);
-  const std::string width_before = sheet.Text(width);
+  const calc::CalculatorSheet before = sheet;
+  const calc::FlowCase flow_case = calc::CaseFromSheet(sheet);
 
   const calc::CalculationOutcome outcome = calc::Calculate(sheet);
   CheckResultTexts(sheet);
@@ -203,18 +245,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome.reason == calc::StopReason::NoDepthGivenTooLarge ||
         outcome.reason == calc::StopReason::NoDepthGivenTooSmall ||
         outcome.reason == calc::StopReason::TrialBudgetSpent) {
-      if (sheet.Text(depth) != depth_before || sheet.Text(width) != width_before) {
+      if (sheet.Text(depth) != before.Text(depth) || sheet.Text(width) != before.Text(width)) {
         Fail("a search without a depth left its trial texts",
              sheet.Text(depth) + " / " + sheet.Text(width));
       }
     }
-  } else if (calculation.FindsDepth()) {
-    if (!(sheet.ReadNumber(depth) > 0)) {
-      Fail("a depth at or below zero shown as found", sheet.Text(depth));
-    }
-    CheckFoundDepth(outcome);
   } else {
-    CheckManningHolds(sheet);
+    fuzz::CheckSectionResults(sheet, shape, SectionDepth(sheet, outcome, depth));
+    if (calculation.FindsDepth()) {
+      fuzz::CheckFoundDepth(flow_case, *outcome.search, sheet.ReadNumber(depth));
+      CheckTrialBudget(before, outcome, shape);
+    } else {
+      CheckManningHolds(sheet, calculation.unknown);
+    }
   }
 
   // Nothing a direct calculation reads is a field it writes, and a depth

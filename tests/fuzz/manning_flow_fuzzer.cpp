@@ -1,8 +1,10 @@
 // Feeds manning-flow's readers arbitrary text and fails on anything a user
 // could never be allowed to see: a crash or undefined behaviour (the
-// sanitizers), a report that is not valid UTF-8, a CSV report that does not
-// read back as one row of every key, or a batch whose output does not have
-// one row per case.
+// sanitizers), a report that is not valid UTF-8, JSON that does not parse or
+// lacks any of its fixed keys in their order or whose values are not the
+// report's, CSV whose header is not those keys or whose rows have other than
+// one cell a key, or a batch whose output does not have one row (or object)
+// per case.
 //
 // Input: byte 0 picks what is read. 'b' (or any even byte): the rest is a
 // batch file. 'c' (or any odd byte): the rest is one case, the texts of the
@@ -14,7 +16,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -24,33 +25,25 @@
 #include "cli/batch.h"
 #include "cli/case_options.h"
 #include "cli/case_report.h"
-#include "cli/csv_reader.h"
 #include "cli/number_digits.h"
 #include "cli/report_formats.h"
-#include "cli/user_text.h"
+#include "tests/fuzz/fuzz_failure.h"
+#include "tests/fuzz/output_checks.h"
 
 namespace {
 
 using namespace manning_flow;
-
-[[noreturn]] void Fail(const char* what, std::string_view detail) {
-  std::fprintf(stderr, "%s: %s\n", what, QuoteUserText(detail).c_str());
-  std::abort();
-}
+using fuzz::Fail;
 
 void CheckReport(const CaseReport& report, int digits) {
   const std::string text = TextReport(report, digits);
   const std::string json = JsonReport(report);
   const std::string csv = CsvHeader() + CsvReport(report);
-  for (const std::string* out : {&text, &json, &csv}) {
-    if (FindInvalidUtf8(*out) != std::string_view::npos) Fail("a report not in UTF-8", *out);
-  }
-  auto rows = ReadCsv(csv);
-  if (!std::holds_alternative<std::vector<CsvRow>>(rows)) Fail("a CSV report unread", csv);
-  const auto& read = std::get<std::vector<CsvRow>>(rows);
-  if (read.size() != 2 || read[0].cells.size() != read[1].cells.size()) {
-    Fail("a CSV report that is not one row under its header", csv);
-  }
+  fuzz::CheckUtf8("a text report", text);
+  fuzz::CheckUtf8("a JSON report", json);
+  fuzz::CheckUtf8("a CSV report", csv);
+  fuzz::CheckCaseJson(json, report);
+  if (fuzz::CheckReportCsv(csv) != 1) Fail("a CSV report that is not one row", csv);
 }
 
 void FuzzCase(std::string_view input, int digits) {
@@ -67,9 +60,7 @@ void FuzzCase(std::string_view input, int digits) {
     auto read = ReadCase(texts, spelling);
     if (auto* error = std::get_if<CaseError>(&read)) {
       if (error->message.empty()) Fail("a refusal without words", "");
-      if (FindInvalidUtf8(error->message) != std::string_view::npos) {
-        Fail("a refusal not in UTF-8", error->message);
-      }
+      fuzz::CheckUtf8("a refusal", error->message);
       CheckReport(ReportUnread(error->message), digits);
     } else {
       CheckReport(ReportCase(std::get<calc::FlowCase>(read)), digits);
@@ -85,9 +76,7 @@ std::optional<std::string> BatchOutput(std::string_view input, Format format, in
   CsvReader reader(source);
   auto header = ReadBatchHeader(reader);
   if (auto* error = std::get_if<BatchError>(&header)) {
-    if (FindInvalidUtf8(error->message) != std::string_view::npos) {
-      Fail("a refused file's message not in UTF-8", error->message);
-    }
+    fuzz::CheckUtf8("a refused file's message", error->message);
     return std::nullopt;
   }
   const int fd = ::memfd_create("batch", MFD_CLOEXEC);
@@ -114,11 +103,9 @@ void FuzzBatch(std::string_view input, int digits) {
     const std::optional<std::string> written = BatchOutput(input, format, digits, cases);
     if (!written) return;
     const std::string& out = *written;
-    if (FindInvalidUtf8(out) != std::string_view::npos) Fail("a batch output not in UTF-8", out);
-    if (format != Format::Csv) continue;
-    auto rows = ReadCsv(out);
-    if (!std::holds_alternative<std::vector<CsvRow>>(rows)) Fail("a batch output unread", out);
-    if (std::get<std::vector<CsvRow>>(rows).size() != cases + 1) {
+    fuzz::CheckUtf8("a batch output", out);
+    if (format == Format::Json) fuzz::CheckBatchJson(out, cases);
+    if (format == Format::Csv && fuzz::CheckReportCsv(out) != cases) {
       Fail("a batch output without one row per case", out);
     }
   }
