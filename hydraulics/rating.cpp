@@ -188,6 +188,15 @@ RatingBasisOutcome RatingBasisOf(const FlowCase& flow_case, const FlowDetails& d
   RatingBasis b;
   b.slope_percent = slope_given ? flow_case.slope_percent : *details.slope_percent.value;
   b.manning_n = n_given ? flow_case.manning_n : *details.manning_n.value;
+  // An n so small (or a slope so steep) that 1.49 sqrt(S) / n is beyond
+  // the largest double makes every velocity of the table infinite, where
+  // the details say that the velocity cannot be computed.
+  if (!std::isfinite(ManningFactor(b.manning_n, b.slope_percent / 100))) {
+    outcome.reason =
+        "A rating needs a Manning's n not so small that the velocity is beyond the largest "
+        "number.";
+    return outcome;
+  }
   b.section = outcome.section;
   b.section.mode = CalculationMode::VelocityAndDischarge;
   b.section.slope_percent = b.slope_percent;

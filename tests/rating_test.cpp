@@ -113,6 +113,10 @@ TEST(RatingBasis, NoBasisWithoutAUsableSlopeOrN) {
       {"n_0_slope_solved", CalculationMode::ManningNGivenDischarge, -1, 0, 4,
        "channel slope above 0"},
       {"no_width", CalculationMode::VelocityAndDischarge, 0.1, 0.013, 0, ""},
+      // 1.49 sqrt(S) / n overflows: every velocity of the table would be
+      // infinite.
+      {"n_subnormal", CalculationMode::VelocityAndDischarge, 0.02, 1e-315, 4,
+       "beyond the largest number"},
   };
   for (const Refusal& r : cases) {
     FlowCase c = RatingChannel(ChannelShape::Rectangular, r.width, 0);
